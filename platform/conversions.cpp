@@ -1,0 +1,91 @@
+#include "platform/conversions.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/platform_error.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+size_t SkipBlanks(const Text& text, size_t i) {
+  while (i < text.size() && text[i] == ' ') ++i;
+  return i;
+}
+
+size_t SkipDigits(const Text& text, size_t i) {
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  return i;
+}
+
+}  // namespace
+
+int32_t StrToInt(const Text& text) {
+  size_t i = SkipBlanks(text, 0);
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  size_t digitsStart = i;
+  i = SkipDigits(text, i);
+  if (i == digitsStart || i != text.size()) throw PlatformError::InvalidInteger(text);
+  long long value = 0;
+  for (size_t k = digitsStart; k < i; ++k) {
+    value = value * 10 + (text[k] - '0');
+    if (value > 2147483648LL) throw PlatformError::InvalidInteger(text);
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<int32_t>::max()) throw PlatformError::InvalidInteger(text);
+  return static_cast<int32_t>(value);
+}
+
+double StrToFloat(const Text& text) {
+  size_t i = SkipBlanks(text, 0);
+  size_t start = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t mantissa = i;
+  i = SkipDigits(text, i);
+  bool hasDigitOrPoint = i > mantissa;
+  if (i < text.size() && text[i] == '.') {
+    hasDigitOrPoint = true;
+    i = SkipDigits(text, i + 1);
+  }
+  if (!hasDigitOrPoint) throw PlatformError::InvalidFloat(text);
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    size_t exponent = ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponent = ++i;
+    i = SkipDigits(text, i);
+    if (i == exponent) throw PlatformError::InvalidFloat(text);
+  }
+  size_t end = i;
+  if (SkipBlanks(text, i) != text.size()) throw PlatformError::InvalidFloat(text);
+
+  // A lone "." reads as zero, which strtod would refuse. The number is read in the C locale: the
+  // decimal separator is "." whatever locale the window toolkit has set for the process.
+  if (text.find_first_of("0123456789", mantissa) >= end) return text[start] == '-' ? -0.0 : 0.0;
+  static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+  Text number = text.substr(start, end - start);
+  double value = strtod_l(number.c_str(), nullptr, cLocale);
+  if (std::isinf(value)) throw PlatformError::InvalidFloat(text);
+  return value;
+}
+
+Text IntToStr(long long value) {
+  char buffer[24];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return Text(buffer, result.ptr);
+}
+
+Text IntToHex(unsigned long long value, int digits) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  Text out;
+  do {
+    out.insert(out.begin(), kDigits[value & 0xF]);
+    value >>= 4;
+  } while (value != 0);
+  if (static_cast<int>(out.size()) < digits) out.insert(0, digits - out.size(), '0');
+  return out;
+}

@@ -1,0 +1,19 @@
+// Number conversions with the platform's rules and messages.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/text.h"
+
+// Leading blanks, an optional sign and decimal digits; anything else, or a value outside 32 bits,
+// fails with "'<text>' is not a valid integer value".
+int32_t StrToInt(const Text& text);
+
+// Blanks around an optional sign, digits, an optional "." with digits and an optional exponent;
+// anything else fails with "'<text>' is not a valid floating point value".
+double StrToFloat(const Text& text);
+
+Text IntToStr(long long value);
+
+// Upper-case hexadecimal, zero-padded to at least `digits` digits.
+Text IntToHex(unsigned long long value, int digits);

@@ -1,0 +1,25 @@
+// The GBK codec: GBK text inside, UTF-8 on screen, on disk names and on the clipboard.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+// Every byte sequence converts; a byte that starts no valid code becomes U+FFFD.
+std::string GbkToUtf8(std::string_view gbk);
+
+// Empty when some character has no one- or two-byte GBK code (or the input is not UTF-8).
+std::optional<Text> Utf8ToGbk(std::string_view utf8);
+
+// For texts that need not round-trip, such as a path in a message: characters GBK lacks become "?".
+Text Utf8ToGbkReplacing(std::string_view utf8);
+
+// For the system's own literals, written in the source as UTF-8. A literal that GBK cannot
+// hold is a programming error and stops the program.
+Text Gbk(std::string_view utf8Literal);
+
+// True when the two bytes form a GBK two-byte code.
+bool IsGbkLeadByte(unsigned char byte);
+bool IsGbkTrailByte(unsigned char byte);

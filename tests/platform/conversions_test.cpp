@@ -1,0 +1,70 @@
+#include "platform/conversions.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/platform_error.h"
+
+namespace {
+
+std::string MessageOf(void (*action)()) {
+  try {
+    action();
+  } catch (const PlatformError& error) {
+    return error.Message();
+  }
+  return "no error";
+}
+
+}  // namespace
+
+TEST(ConversionsTest, StrToIntTakesLeadingBlanksAndSign) {
+  EXPECT_EQ(StrToInt("6"), 6);
+  EXPECT_EQ(StrToInt("  14"), 14);
+  EXPECT_EQ(StrToInt("-2147483648"), -2147483648LL);
+  EXPECT_EQ(StrToInt("+7"), 7);
+}
+
+TEST(ConversionsTest, StrToIntRefusesEverythingElse) {
+  for (const char* text : {"", " ", "8.0", "6 ", "2147483648", "1a", "+", "99999999999999999999"}) {
+    try {
+      StrToInt(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.Message(), std::string("'") + text + "' is not a valid integer value");
+    }
+  }
+}
+
+TEST(ConversionsTest, StrToFloatReadsThePlatformPattern) {
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {{"12", 12},     {" 12 ", 12},  {"2.5", 2.5}, {"-3", -3},
+                        {"+1.5e2", 150}, {"1E-1", 0.1}, {".5", 0.5}, {".", 0}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(StrToFloat(c.text), c.value) << c.text;
+}
+
+TEST(ConversionsTest, StrToFloatRefusesEverythingElse) {
+  for (const char* text : {"", "  ", "abc", "1 2", "1,5", "e5", "1e", "+", "1e999"}) {
+    try {
+      StrToFloat(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const PlatformError& error) {
+      EXPECT_EQ(error.Message(), std::string("'") + text + "' is not a valid floating point value");
+    }
+  }
+}
+
+TEST(ConversionsTest, IntegerTexts) {
+  EXPECT_EQ(IntToStr(-42), "-42");
+  EXPECT_EQ(IntToHex(0xB0A1, 4), "B0A1");
+  EXPECT_EQ(IntToHex(0x1A, 4), "001A");
+  EXPECT_EQ(IntToHex(0x12345, 2), "12345");
+}
+
+TEST(ConversionsTest, PlatformMessages) {
+  EXPECT_EQ(MessageOf([] { throw PlatformError::ListIndexOutOfBounds(3); }),
+            "List index out of bounds (3)");
+  EXPECT_EQ(MessageOf([] { throw PlatformError::FileNotFound(); }), "File not found");
+}

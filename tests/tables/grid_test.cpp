@@ -1,0 +1,174 @@
+#include "tables/grid.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/platform_error.h"
+
+namespace {
+
+// The main grid as designed: 5 x 5, one fixed column, two fixed rows.
+Grid MainGrid() {
+  return Grid(Grid::Design{.colCount = 5, .rowCount = 5, .fixedCols = 1, .fixedRows = 2,
+                           .defaultColWidth = 28, .clientWidth = 557, .clientHeight = 589});
+}
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const PlatformError& error) {
+    return error.Message();
+  }
+  return "none";
+}
+
+}  // namespace
+
+TEST(GridTest, TextsAreStoredApartFromTheCounts) {
+  Grid grid = MainGrid();
+  EXPECT_EQ(grid.Cell(0, 1), "");
+  EXPECT_EQ(grid.Cell(-1, 7), "");
+  grid.SetCell(20, 30, "far");  // outside the counts
+  EXPECT_EQ(grid.Cell(20, 30), "far");
+
+  grid.SetColCount(17);
+  for (int c = 0; c < 17; ++c) grid.SetCell(c, 2, "c" + std::to_string(c));
+  grid.SetColCount(11);
+  grid.SetColCount(17);
+  EXPECT_EQ(grid.Cell(16, 2), "c16");  // shows again unless rewritten
+  EXPECT_EQ(ErrorOf([&] { grid.SetCell(-1, 0, "x"); }), "Grid index out of range");
+}
+
+TEST(GridTest, ShrinkingTheRowsLowersTheFixedRowsForGood) {
+  Grid grid = MainGrid();
+  grid.SetRowCount(100);
+  grid.SetRow(50);
+  grid.SetRowCount(2);
+  EXPECT_EQ(grid.FixedRows(), 1);
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 1);
+  grid.SetRowCount(100);
+  EXPECT_EQ(grid.FixedRows(), 1);
+  EXPECT_EQ(grid.Row(), 1);
+}
+
+TEST(GridTest, CountsBelowOneCountAsOne) {
+  Grid grid = MainGrid();
+  grid.SetColCount(0);
+  grid.SetRowCount(-5);
+  EXPECT_EQ(grid.ColCount(), 1);
+  EXPECT_EQ(grid.RowCount(), 1);
+  EXPECT_EQ(grid.FixedCols(), 0);
+  EXPECT_EQ(grid.FixedRows(), 0);
+}
+
+TEST(GridTest, SettingFixedRows) {
+  Grid grid = MainGrid();
+  grid.SetRowCount(2);  // one fixed row now
+  EXPECT_EQ(ErrorOf([&] { grid.SetFixedRows(2); }), "Fixed row count must be less than row count");
+  EXPECT_EQ(grid.FixedRows(), 1);
+  EXPECT_EQ(ErrorOf([&] { grid.SetFixedRows(-1); }), "Grid index out of range");
+  EXPECT_EQ(ErrorOf([&] { grid.SetFixedCols(5); }),
+            "Fixed column count must be less than column count");
+
+  grid.SetRowCount(3);
+  grid.SetFixedRows(2);
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 2);
+}
+
+TEST(GridTest, SettingTheSameFixedRowsMovesNothing) {
+  Grid grid = MainGrid();
+  grid.SetRowCount(722);
+  grid.SetTopLeft(1, 300);
+  grid.SetRow(310);
+  grid.SetCol(3);
+  grid.SetFixedRows(2);
+  EXPECT_EQ(grid.Row(), 310);
+  EXPECT_EQ(grid.Col(), 3);
+  EXPECT_EQ(grid.TopRow(), 300);
+
+  grid.SetFixedRows(1);  // a new value sends both to the top-left corner
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.TopRow(), 1);
+  EXPECT_EQ(grid.Col(), 1);
+}
+
+TEST(GridTest, DefaultWidthDropsSingleWidths) {
+  Grid grid = MainGrid();
+  grid.SetColWidth(0, 64);
+  grid.SetDefaultColWidth(44);
+  EXPECT_EQ(grid.ColWidth(0), 44);
+  grid.SetColWidth(0, 64);
+  EXPECT_EQ(grid.ColWidth(0), 64);
+  EXPECT_EQ(grid.ColWidth(1), 44);
+
+  grid.SetColCount(11);
+  EXPECT_EQ(grid.ColWidth(0), 64);  // widths survive a change of the column count
+  EXPECT_EQ(grid.ColWidth(10), 44);
+  EXPECT_EQ(ErrorOf([&] { grid.SetColWidth(11, 5); }), "Grid index out of range");
+}
+
+TEST(GridTest, CurrentCell) {
+  Grid grid = MainGrid();
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 2);
+  grid.SetCol(0);  // a fixed cell can be made current this way
+  EXPECT_EQ(grid.Col(), 0);
+  EXPECT_EQ(ErrorOf([&] { grid.SetRow(5); }), "Grid index out of range");
+  grid.SetColCount(17);
+  grid.SetCol(16);
+  grid.SetColCount(11);
+  EXPECT_EQ(grid.Col(), 10);  // moved into range
+}
+
+TEST(GridTest, CurrentCellScrollsIntoViewAndCountsLimitTheScroll) {
+  Grid grid = MainGrid();  // 589 pixels show two fixed rows and 21 more
+  grid.SetRowCount(722);
+  grid.SetRow(100);
+  EXPECT_EQ(grid.TopRow(), 80);
+  grid.SetRow(10);
+  EXPECT_EQ(grid.TopRow(), 10);
+  grid.SetTopLeft(1, 5000);
+  EXPECT_EQ(grid.TopRow(), 722 - 21);
+  grid.SetRowCount(68);
+  EXPECT_EQ(grid.TopRow(), 68 - 21);
+}
+
+TEST(GridTest, RowsAsLists) {
+  Grid grid = MainGrid();
+  grid.SetColCount(17);
+  std::vector<Text> twenty;
+  for (int i = 0; i < 20; ++i) twenty.push_back("t" + std::to_string(i));
+  grid.AssignRow(3, twenty);
+  EXPECT_EQ(grid.Cell(16, 3), "t16");
+  EXPECT_EQ(grid.Cell(17, 3), "");
+  grid.SetCell(0, 4, "keep0");
+  grid.SetCell(5, 4, "keep5");
+  grid.AssignRow(4, {"new0"});
+  EXPECT_EQ(grid.RowTexts(4)[0], "new0");
+  EXPECT_EQ(grid.RowTexts(4)[5], "keep5");
+  EXPECT_EQ(grid.RowTexts(4).size(), 17u);
+}
+
+TEST(GridTest, CommaTextOfARow) {
+  struct Case {
+    std::string commaText;
+    std::vector<std::string> cells;  // columns 0 to 4 afterwards
+  };
+  const Case cases[] = {
+      {"a,,b,", {"a", " ", "b", " ", ""}},
+      {"a,\"b,c\",d", {"a", "b,c", "d", "", ""}},
+      {"one two  three", {"one", "two", "three", "", ""}},
+      {" \"say \"\"hi\"\"\" , x", {"say \"hi\"", "x", "", "", ""}},
+      {"a,b, ", {"a", "b", "", "", ""}},
+      {"1,2,3,4,5,6,7", {"1", "2", "3", "4", "5"}},
+      {"", {"", "", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    Grid grid = MainGrid();
+    for (int col = 0; col < 9; ++col) grid.SetCell(col, 0, "old");
+    grid.SetRowCommaText(0, c.commaText);
+    for (int col = 0; col < 5; ++col) EXPECT_EQ(grid.Cell(col, 0), c.cells[col]) << c.commaText;
+    EXPECT_EQ(grid.Cell(8, 0), "") << "cells beyond the count are emptied too";
+  }
+}
