@@ -1,0 +1,7 @@
+// The dBASE table reader (the variant Visual FoxPro writes), into the typed-table layout.
+#pragma once
+
+#include "platform/text.h"
+#include "tables/grid.h"
+
+void LoadDbfTable(const Text& fileName, Grid& grid);
