@@ -63,6 +63,14 @@ ExampleWords::ExampleWords(const Cedict& cedict) {
       continue;
     }
     if (!IsUsableWord(entry)) continue;
+    for (const std::u32string* form : {&entry.simplified, &entry.traditional}) {
+      for (size_t length = 2; length < form->size(); ++length) {
+        for (size_t start = 0; start + length <= form->size(); ++start) {
+          ++containedIn_[form->substr(start, length)];
+        }
+      }
+      if (entry.traditional == entry.simplified) break;
+    }
     std::unordered_set<char32_t> characters(entry.simplified.begin(), entry.simplified.end());
     characters.insert(entry.traditional.begin(), entry.traditional.end());
     for (char32_t character : characters) {
@@ -90,17 +98,27 @@ std::vector<ExampleWord> ExampleWords::For(char32_t character, size_t limit) con
     }
     return least;
   };
-  std::vector<std::tuple<bool, int, const CedictEntry*>> ranked;
+  auto containedIn = [&](const std::u32string& form) {
+    auto count = containedIn_.find(form);
+    return count == containedIn_.end() ? 0 : count->second;
+  };
+  struct Candidate {
+    std::tuple<bool, bool, int, int> rank;  // smaller is better
+    const CedictEntry* entry;
+  };
+  std::vector<Candidate> ranked;
   for (const CedictEntry* entry : it->second) {
-    ranked.emplace_back(FormFor(*entry, character).size() != 2, -commonness(entry), entry);
+    const std::u32string& form = FormFor(*entry, character);
+    ranked.push_back({{form.size() != 2, entry->glosses.front().starts_with('('),
+                       -containedIn(form), -commonness(entry)},
+                      entry});
   }
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-    return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
-  });
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
 
   std::vector<ExampleWord> chosen;
   std::unordered_set<Text> seen;
-  for (const auto& [longer, rank, entry] : ranked) {
+  for (const auto& [rank, entry] : ranked) {
     if (chosen.size() >= limit) break;
     std::optional<Text> word = Utf8ToGbk(EncodeUtf8(FormFor(*entry, character)));
     Text pinyin = EntryPinyin(*entry);

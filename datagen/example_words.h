@@ -19,9 +19,10 @@ class ExampleWords {
  public:
   explicit ExampleWords(const Cedict& cedict);
 
-  // The `limit` most useful words containing the character. Two-character words come first, then
-  // words whose other characters occur in many words, a cheap stand-in for frequency that the
-  // sources lack.
+  // The `limit` most useful words containing the character. The sources give no frequencies, so
+  // usefulness is guessed: two-character words first, then words that many longer words are built
+  // on (发展 in 发展中国家...), then words whose other characters occur in many words, and words
+  // whose gloss opens with a qualifier such as "(dialect)" last.
   std::vector<ExampleWord> For(char32_t character, size_t limit) const;
 
   // Entries that are this single character, by reading, in CC-CEDICT's order.
@@ -31,6 +32,7 @@ class ExampleWords {
   std::unordered_map<char32_t, std::vector<const CedictEntry*>> words_;
   std::unordered_map<char32_t, std::vector<const CedictEntry*>> singles_;
   std::unordered_map<char32_t, int> wordCount_;
+  std::unordered_map<std::u32string, int> containedIn_;
 };
 
 // The tone-numbered pinyin of an entry in GBK, tone-marked where GBK has the letters; empty when

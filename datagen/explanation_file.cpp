@@ -16,9 +16,14 @@ constexpr size_t kWordsForLevel2 = 4;
 constexpr size_t kWordsForOthers = 2;
 constexpr size_t kSensesPerReading = 6;
 constexpr size_t kSensesPerWord = 2;
+// A further sense is added only while the line stays within this many bytes.
+constexpr size_t kReadingGlossBytes = 200;
+constexpr size_t kWordGlossBytes = 60;
 
-// The glosses GBK can write, the first `limit` of them, joined by "; ".
-Text JoinGlosses(const std::vector<std::string>& glosses, size_t limit, Coverage& coverage) {
+// The glosses GBK can write, joined by "; ": the first one, and more up to `limit` of them while
+// the text stays within `maxBytes`.
+Text JoinGlosses(const std::vector<std::string>& glosses, size_t limit, size_t maxBytes,
+                 Coverage& coverage) {
   Text joined;
   size_t taken = 0;
   for (const std::string& gloss : glosses) {
@@ -28,6 +33,7 @@ Text JoinGlosses(const std::vector<std::string>& glosses, size_t limit, Coverage
       ++coverage.glossesSkipped;
       continue;
     }
+    if (!joined.empty() && joined.size() + 2 + gbk->size() > maxBytes) break;
     if (!joined.empty()) joined += "; ";
     joined += *gbk;
     ++taken;
@@ -77,7 +83,7 @@ void AppendEntry(Text& out, const CharacterEntry& character, const UnihanEntry& 
   if (!unihan.definition.empty() && !definition) ++coverage.glossesSkipped;
   if (definition && !definition->empty()) out += Gbk("字义：") + *definition + kLineEnd;
   for (const CedictEntry* entry : examples.SingleCharacterEntries(character.codePoint)) {
-    Text glosses = JoinGlosses(entry->glosses, kSensesPerReading, coverage);
+    Text glosses = JoinGlosses(entry->glosses, kSensesPerReading, kReadingGlossBytes, coverage);
     Text pinyin = EntryPinyin(*entry);
     if (glosses.empty() || pinyin.empty()) continue;
     out += Gbk("〔") + pinyin + Gbk("〕") + glosses + kLineEnd;
@@ -91,7 +97,7 @@ void AppendEntry(Text& out, const CharacterEntry& character, const UnihanEntry& 
     out += Gbk("常用词语：") + kLineEnd;
     for (const ExampleWord& word : words) {
       out += word.word + "  " + word.pinyin + "  " +
-             JoinGlosses(word.entry->glosses, kSensesPerWord, coverage) + kLineEnd;
+             JoinGlosses(word.entry->glosses, kSensesPerWord, kWordGlossBytes, coverage) + kLineEnd;
     }
   }
   out += "^";
