@@ -73,10 +73,13 @@ double StrToFloat(const Text& text) {
   return value;
 }
 
-Text IntToStr(long long value) {
+Text IntToStr(long long value, int digits) {
   char buffer[24];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return Text(buffer, result.ptr);
+  unsigned long long magnitude = value < 0 ? 0 - static_cast<unsigned long long>(value) : value;
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+  Text text(buffer, result.ptr);
+  if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
+  return value < 0 ? "-" + text : text;
 }
 
 Text IntToHex(unsigned long long value, int digits) {

@@ -13,7 +13,8 @@ int32_t StrToInt(const Text& text);
 // anything else fails with "'<text>' is not a valid floating point value".
 double StrToFloat(const Text& text);
 
-Text IntToStr(long long value);
+// Decimal, zero-padded to at least `digits` digits after any sign (as "%.<digits>d").
+Text IntToStr(long long value, int digits = 1);
 
 // Upper-case hexadecimal, zero-padded to at least `digits` digits.
 Text IntToHex(unsigned long long value, int digits);

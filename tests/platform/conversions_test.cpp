@@ -58,6 +58,10 @@ TEST(ConversionsTest, StrToFloatRefusesEverythingElse) {
 
 TEST(ConversionsTest, IntegerTexts) {
   EXPECT_EQ(IntToStr(-42), "-42");
+  EXPECT_EQ(IntToStr(1600, 4), "1600");
+  EXPECT_EQ(IntToStr(8, 2), "08");
+  EXPECT_EQ(IntToStr(-5, 2), "-05");
+  EXPECT_EQ(IntToStr(-9223372036854775807LL - 1), "-9223372036854775808");
   EXPECT_EQ(IntToHex(0xB0A1, 4), "B0A1");
   EXPECT_EQ(IntToHex(0x1A, 4), "001A");
   EXPECT_EQ(IntToHex(0x12345, 2), "12345");

@@ -1,0 +1,6 @@
+#include "app/error_box.h"
+
+Text ErrorBoxMessage(const Text& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}

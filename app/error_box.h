@@ -1,0 +1,7 @@
+// The text of the application's error box for an error that ended an event.
+#pragma once
+
+#include "platform/text.h"
+
+// The message with a full stop appended when its last byte sorts after ".".
+Text ErrorBoxMessage(const Text& message);

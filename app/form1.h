@@ -1,0 +1,51 @@
+// TForm1: the dictionary's main window as plain C++. It owns every control as a model; its event
+// handlers and methods hold the application logic and are defined in the folder of their
+// subsystem (start-up and help here, views in views/, the character lookup in lookup/). A window
+// toolkit shows the models and sends the user's events into the handlers.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/string_list.h"
+#include "platform/text.h"
+#include "tables/grid.h"
+
+// The title of the application, shown as the caption of its error boxes and message boxes.
+extern const char kApplicationTitle[];
+
+class TForm1 {
+ public:
+  TForm1();
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // Start-up, run once when the window is first shown.
+  void FormShow();
+  // The help button.
+  void BitBtn9Click();
+
+  // The code table views (views/code_tables.cpp).
+  void BitBtn5Click();
+  void BitBtn6Click();
+  void BitBtn8Click();
+
+  // The window's caption.
+  Label Caption;
+  // The main grid, where every view is built.
+  Grid StringGrid1;
+  // The variant table, loaded at start-up and never shown.
+  Grid StringGrid2;
+  // The character database, one record per line, loaded at start-up and never shown.
+  StringList ListBox0;
+  // The text pane: a help text or the explanation of the last character looked up.
+  Memo memo1;
+  // The component input box.
+  Edit Edit1;
+  Label Label1;  // the hint line above the grid
+  Label Label2;  // the details panel: the character, large
+  Label Label3;  // ... its pinyin, strokes and radical
+  Label Label4;  // ... its codes
+  Label Label5;  // the caption of the component input box
+  Label Label6;  // the hint line under the component input box
+  Label Label7;  // the details panel: the variant line
+  Panel Panel1;  // the details panel
+};

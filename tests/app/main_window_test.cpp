@@ -1,0 +1,208 @@
+// The window offscreen: controls at their design places, the grid's clicks and double-clicks,
+// and the error box of the application's event entry.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/grid_widget.h"
+#include "app/main_window.h"
+#include "platform/gbk.h"
+#include "platform/platform_error.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// Closes the next modal message box as soon as it shows and keeps its caption and text.
+struct MessageBoxCatcher {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+  void Arm() {
+    QTimer::singleShot(10, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return Arm();
+      caption = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      box->accept();
+    });
+  }
+};
+
+void WriteHelpTexts(const TempWorkingDir& dir) {
+  dir.Write("veskzd.txt", "");
+  dir.Write(Gbk("vesk说明.txt"), Gbk("帮助\r\n"));
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ControlsStandAtTheirDesignPlaces() {
+    TempWorkingDir dir;
+    WriteHelpTexts(dir);
+    TForm1 form;
+    MainWindow window(form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(window.windowTitle(), QString("Veskora V1.1    Orsam编"));
+    QCOMPARE(window.frameGeometry().size(), QSize(1024, 740));
+    struct Place {
+      const char* name;
+      QRect geometry;
+      const char* caption;
+    };
+    const Place buttons[] = {
+        {"BitBtn1", {8, 640, 89, 25}, "拼音检索"},   {"BitBtn2", {104, 640, 89, 25}, "笔划数检索"},
+        {"BitBtn3", {200, 640, 89, 25}, "部首检索"}, {"BitBtn4", {296, 640, 91, 25}, "字元检索"},
+        {"BitBtn5", {8, 672, 89, 25}, "区位码检索"}, {"BitBtn6", {104, 672, 89, 25}, "机内码检索"},
+        {"BitBtn7", {200, 672, 89, 25}, "难检字"},   {"BitBtn8", {296, 672, 89, 25}, "全角符号"},
+        {"BitBtn9", {928, 528, 75, 25}, "使用说明"},
+    };
+    for (const Place& place : buttons) {
+      auto* button = window.findChild<QPushButton*>(place.name);
+      QVERIFY2(button, place.name);
+      QCOMPARE(button->geometry(), place.geometry);
+      QCOMPARE(button->text(), QString(place.caption));
+      QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+      QCOMPARE(button->parentWidget(), &window);
+    }
+    const Place others[] = {{"StringGrid1", {8, 32, 561, 593}, nullptr},
+                            {"memo1", {584, 32, 425, 481}, nullptr},
+                            {"Edit1", {464, 640, 105, 23}, nullptr},
+                            {"Panel1", {584, 520, 425, 121}, nullptr}};
+    for (const Place& place : others) {
+      auto* widget = window.findChild<QWidget*>(place.name);
+      QVERIFY2(widget, place.name);
+      QCOMPARE(widget->geometry(), place.geometry);
+    }
+    const Place labels[] = {{"Label1", {8, 8, 0, 0}, nullptr},    {"Label5", {392, 648, 0, 0}, "字元输入:"},
+                            {"Label6", {392, 680, 0, 0}, ""},     {"Label2", {8, 16, 0, 0}, "字"},
+                            {"Label7", {106, 12, 0, 0}, ""},      {"Label3", {110, 44, 0, 0}, "     "},
+                            {"Label4", {109, 84, 0, 0}, "    "}};
+    for (const Place& place : labels) {
+      auto* label = window.findChild<QLabel*>(place.name);
+      QVERIFY2(label, place.name);
+      QCOMPARE(label->pos(), place.geometry.topLeft());
+      if (place.caption) QCOMPARE(label->text(), QString(place.caption));
+    }
+    QCOMPARE(window.findChild<QLabel*>("Label1")->text(),
+             QString("双击按区位码选择的汉字，得到该汉字的解释。常用汉字共7055个。"));
+    QCOMPARE(window.findChild<QLabel*>("Label2")->font().pixelSize(), 96);
+    QCOMPARE(window.findChild<QLabel*>("Label2")->parentWidget()->objectName(), QString("Panel1"));
+    QCOMPARE(window.findChild<QPlainTextEdit*>("memo1")->toPlainText(), QString("帮助"));
+
+    // Tab order of the design: the seven buttons, the grid, the pane, the box, then the last two.
+    QStringList order;
+    QWidget* first = window.findChild<QWidget*>("BitBtn1");
+    QWidget* widget = first;
+    do {
+      if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty()) {
+        order << widget->objectName();
+      }
+      widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QCOMPARE(order, (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
+                                            "BitBtn6", "BitBtn7", "StringGrid1", "memo1", "Edit1",
+                                            "BitBtn8", "BitBtn9"}));
+  }
+
+  void CodeTableButtonsRebuildTheGrid() {
+    TempWorkingDir dir;
+    WriteHelpTexts(dir);
+    TForm1 form;
+    MainWindow window(form);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("BitBtn6"), Qt::LeftButton);
+    QCOMPARE(form.StringGrid1.Cell(0, 1), Gbk("机内码"));
+    QCOMPARE(window.findChild<QLabel*>("Label1")->text().left(7), QString("双击按机内码选"));
+    QTest::mouseClick(window.findChild<QPushButton*>("BitBtn8"), Qt::LeftButton);
+    QCOMPARE(form.StringGrid1.Cell(0, 1), Gbk("符号"));
+  }
+
+  void ClicksMoveTheCurrentCellOnlyOnRecordCells() {
+    TempWorkingDir dir;
+    WriteHelpTexts(dir);
+    TForm1 form;
+    MainWindow window(form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* grid = window.findChild<GridWidget*>("StringGrid1");
+    QSignalSpy doubleClicks(grid, &GridWidget::doubleClicked);
+    std::vector<QPoint> currentAtDoubleClick;
+    connect(grid, &GridWidget::doubleClicked, [&] {
+      currentAtDoubleClick.emplace_back(form.StringGrid1.Col(), form.StringGrid1.Row());
+    });
+
+    // A record cell: the first click of the pair makes it current.
+    QPoint record = grid->CellRect(3, 5).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, record);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, record);
+    QCOMPARE(doubleClicks.count(), 1);
+    QCOMPARE(currentAtDoubleClick.back(), QPoint(3, 5));
+
+    // A header cell: the double-click acts on the cell current before.
+    QPoint title = grid->CellRect(7, 1).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, title);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, title);
+    QCOMPARE(doubleClicks.count(), 2);
+    QCOMPARE(currentAtDoubleClick.back(), QPoint(3, 5));
+
+    // The arrow keys move among the record cells and scroll the frozen rows' records.
+    grid->setFocus();
+    for (int i = 0; i < 40; ++i) QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(form.StringGrid1.Row(), 45);
+    QVERIFY(form.StringGrid1.TopRow() > 2);
+    QVERIFY(grid->CellRect(0, 1).isValid());  // the title row stays on screen
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(form.StringGrid1.Col(), 1);  // column 0 is fixed
+  }
+
+  void HandlerErrorsShowTheErrorBoxAndTheWindowStays() {
+    TempWorkingDir dir;
+    WriteHelpTexts(dir);
+    TForm1 form;
+    MainWindow window(form);
+    window.show();
+    MessageBoxCatcher catcher;
+    catcher.Arm();
+    window.Dispatch([&] {
+      form.Label1.SetCaption("done before the error");
+      throw PlatformError::FileNotFound();
+    });
+    QCOMPARE(catcher.caption, QString("Veskora"));
+    QCOMPARE(catcher.text, QString("File not found."));
+    QCOMPARE(catcher.icon, QMessageBox::Critical);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.findChild<QLabel*>("Label1")->text(), QString("done before the error"));
+  }
+
+  void StartUpWithoutHelpTextShowsTheFileOpenError() {
+    TempWorkingDir dir;
+    TForm1 form;
+    MainWindow window(form);
+    MessageBoxCatcher catcher;
+    catcher.Arm();
+    window.show();
+    QTRY_VERIFY(!catcher.text.isEmpty());
+    QString path = QString::fromStdString((dir.Path() / "《Tarnel》使用说明.txt").string());
+    QCOMPARE(catcher.text, "Cannot open file \"" + path + "\". No such file or directory.");
+    QCOMPARE(window.windowTitle(), QString("Veskora V1.1    Orsam编"));
+    QVERIFY(window.isVisible());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
