@@ -221,7 +221,10 @@ void CheckExplanation(const Text& explanation, const Text& database) {
   for (size_t i = 0; i < lines.size(); ++i) {
     const Text& line = lines[i];
     if (!inEntry) {
-      if (IsSingleCharacterLine(line)) {
+      if (line == "^") {
+        Broken(fileName, i, heading,
+               seenEntry ? "text after the entry's \"^\"" : "\"^\" before any entry");
+      } else if (IsSingleCharacterLine(line)) {
         if (!characters.contains(line)) Broken(fileName, i, line, "heading of no record");
         if (!headings.insert(line).second) Broken(fileName, i, line, "a second entry");
         inEntry = seenEntry = true;
@@ -229,8 +232,6 @@ void CheckExplanation(const Text& explanation, const Text& database) {
         bodyLines = 0;
       } else if (seenEntry) {
         Broken(fileName, i, heading, "text after the entry's \"^\"");
-      } else if (line == "^") {
-        Broken(fileName, i, "", "\"^\" before any entry");
       }
       continue;
     }
