@@ -43,8 +43,8 @@ TEST(CheckDatabaseTest, NamesTheCharacterAndTheRuleARecordBreaks) {
       {"好,hǎo,6,女,女好", "(好): a character is not its own component"},
   };
   for (const auto& [record, rule] : cases) {
-    EXPECT_EQ(ErrorOf([&] { CheckDatabase(Database(std::string(record) + "\r\n")); }),
-              std::string("veskjnm.mwt line 3 ") + rule)
+    Text database = Database(std::string(record) + "\r\n");
+    EXPECT_EQ(ErrorOf([&] { CheckDatabase(database); }), std::string("veskjnm.mwt line 3 ") + rule)
         << record;
   }
 }
@@ -64,7 +64,8 @@ TEST(CheckDatabaseTest, RefusesBrokenHeadersAndLineEnds) {
       {std::string(kHeader) + "好,hǎo,6,女,", "veskjnm.mwt line 3: the last line has no CR LF"},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_EQ(ErrorOf([&] { CheckDatabase(Gbk(text)); }), message) << text;
+    Text database = Gbk(text);
+    EXPECT_EQ(ErrorOf([&] { CheckDatabase(database); }), message) << text;
   }
 }
 
