@@ -1,19 +1,15 @@
 #include "datagen/cedict.h"
 
 #include "datagen/datagen_error.h"
+#include "datagen/source_text.h"
 #include "datagen/utf8.h"
 
 namespace {
 
-std::vector<std::string> SplitNonEmpty(std::string_view text, char separator) {
+std::vector<std::string> Pieces(std::string_view text, char separator) {
   std::vector<std::string> pieces;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > start) pieces.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+  for (std::string_view piece : SplitNonEmpty(text, separator))
+    pieces.emplace_back(piece);
   return pieces;
 }
 
@@ -31,8 +27,8 @@ std::optional<CedictEntry> ParseEntry(std::string_view line) {
     return std::nullopt;
   }
   CedictEntry entry{*traditional, *simplified, {}, {}};
-  entry.syllables = SplitNonEmpty(line.substr(space2 + 2, close - space2 - 2), ' ');
-  entry.glosses = SplitNonEmpty(line.substr(close + 3), '/');
+  entry.syllables = Pieces(line.substr(space2 + 2, close - space2 - 2), ' ');
+  entry.glosses = Pieces(line.substr(close + 3), '/');
   if (entry.glosses.empty()) return std::nullopt;
   return entry;
 }
@@ -42,24 +38,16 @@ std::optional<CedictEntry> ParseEntry(std::string_view line) {
 Cedict ParseCedict(std::string_view text, const std::string& fileName) {
   static constexpr std::string_view kDateLine = "#! date=";
   Cedict cedict;
-  size_t lineNumber = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
-    if (line.ends_with('\r')) line.remove_suffix(1);
+  ForEachLine(text, [&](std::string_view line, size_t lineNumber) {
     if (line.starts_with(kDateLine)) cedict.date = line.substr(kDateLine.size(), 10);
-    if (line.empty() || line.starts_with('#')) continue;
+    if (line.empty() || line.starts_with('#')) return;
     std::optional<CedictEntry> entry = ParseEntry(line);
     if (!entry) {
       throw DatagenError(fileName + " line " + std::to_string(lineNumber) +
                          ": not a CC-CEDICT entry (damaged file?)");
     }
     cedict.entries.push_back(std::move(*entry));
-  }
+  });
   if (cedict.entries.empty()) throw DatagenError(fileName + ": holds no entries");
   return cedict;
 }

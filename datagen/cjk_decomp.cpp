@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datagen/datagen_error.h"
+#include "datagen/source_text.h"
 #include "datagen/utf8.h"
 
 namespace {
@@ -27,16 +28,8 @@ bool IsShapeNumber(std::string_view node) {
 }
 
 DecompositionTable::DecompositionTable(std::string_view text, const std::string& fileName) {
-  size_t lineNumber = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.empty()) continue;
+  ForEachLine(text, [&](std::string_view line, size_t lineNumber) {
+    if (line.empty()) return;
 
     auto fail = [&] {
       throw DatagenError(fileName + " line " + std::to_string(lineNumber) +
@@ -66,7 +59,7 @@ DecompositionTable::DecompositionTable(std::string_view text, const std::string&
       partStart = comma + 1;
     }
     table_.try_emplace(std::string(node), std::move(decomposition));
-  }
+  });
 }
 
 const Decomposition* DecompositionTable::Find(const std::string& node) const {

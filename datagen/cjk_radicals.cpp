@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "datagen/datagen_error.h"
+#include "datagen/source_text.h"
 
 namespace {
 
@@ -27,15 +28,9 @@ int RadicalNumber(std::string_view radicalKey) {
 }
 
 CjkRadicals::CjkRadicals(std::string_view text, const std::string& fileName) {
-  size_t lineNumber = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = Trim(text.substr(start, end - start));
-    start = end + 1;
-    ++lineNumber;
-    if (line.empty() || line.starts_with('#')) continue;
+  ForEachLine(text, [&](std::string_view rawLine, size_t lineNumber) {
+    std::string_view line = Trim(rawLine);
+    if (line.empty() || line.starts_with('#')) return;
 
     size_t semi1 = line.find(';');
     size_t semi2 = semi1 == std::string_view::npos ? semi1 : line.find(';', semi1 + 1);
@@ -53,7 +48,7 @@ CjkRadicals::CjkRadicals(std::string_view text, const std::string& fileName) {
                          ": not a radical line (damaged file?)");
     }
     ideographs_.emplace(std::string(key), static_cast<char32_t>(ideograph));
-  }
+  });
   for (int number = 1; number <= kRadicalCount; ++number) {
     if (!ideographs_.contains(std::to_string(number))) {
       throw DatagenError(fileName + ": radical " + std::to_string(number) +

@@ -64,6 +64,7 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
 
   auto onDisk = FilesOnDisk(files);
   WriteDataFolder(paths.out, onDisk);
-  for (const auto& [name, bytes] : onDisk) coverage.fileSizes[name] = bytes.size();
+  for (const auto& [name, bytes] : onDisk)
+    coverage.fileSizes[name] = bytes.size();
   return coverage;
 }

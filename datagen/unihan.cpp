@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "datagen/datagen_error.h"
+#include "datagen/source_text.h"
 
 namespace {
 
@@ -43,16 +44,8 @@ std::optional<char32_t> ParseCodePoint(std::string_view text) {
 }  // namespace
 
 void Unihan::AddFile(std::string_view text, const std::string& fileName) {
-  size_t lineNumber = 0;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++lineNumber;
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.empty() || line.starts_with('#')) continue;
+  ForEachLine(text, [&](std::string_view line, size_t lineNumber) {
+    if (line.empty() || line.starts_with('#')) return;
 
     size_t tab1 = line.find('\t');
     size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
@@ -63,9 +56,8 @@ void Unihan::AddFile(std::string_view text, const std::string& fileName) {
                          ": not a Unihan line (damaged file?)");
     }
     FieldSlot slot = SlotFor(line.substr(tab1 + 1, tab2 - tab1 - 1));
-    if (slot == nullptr) continue;
-    entries_[*codePoint].*slot = std::string(line.substr(tab2 + 1));
-  }
+    if (slot != nullptr) entries_[*codePoint].*slot = std::string(line.substr(tab2 + 1));
+  });
 }
 
 const UnihanEntry* Unihan::Find(char32_t codePoint) const {
@@ -75,14 +67,8 @@ const UnihanEntry* Unihan::Find(char32_t codePoint) const {
 
 std::u32string ParseCodePointList(std::string_view value) {
   std::u32string out;
-  size_t start = 0;
-  while (start < value.size()) {
-    size_t end = value.find(' ', start);
-    if (end == std::string_view::npos) end = value.size();
-    std::string_view token = value.substr(start, end - start);
-    token = token.substr(0, token.find('<'));
-    if (std::optional<char32_t> cp = ParseCodePoint(token)) out += *cp;
-    start = end + 1;
+  for (std::string_view token : SplitNonEmpty(value, ' ')) {
+    if (std::optional<char32_t> cp = ParseCodePoint(token.substr(0, token.find('<')))) out += *cp;
   }
   return out;
 }

@@ -5,20 +5,12 @@
 #include <functional>
 
 #include "datagen/datagen_error.h"
+#include "error_of.h"
 #include "platform/gbk.h"
 
 namespace {
 
 const char* const kHeader = "C2,C8,N3.0,C2,C40\r\n汉字,拼音,笔划数,部首,字元\r\n";
-
-std::string ErrorOf(const std::function<void()>& check) {
-  try {
-    check();
-  } catch (const DatagenError& error) {
-    return error.what();
-  }
-  return "passes";
-}
 
 Text Database(const std::string& records) {
   return Gbk(kHeader + records);

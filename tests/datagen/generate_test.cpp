@@ -5,22 +5,10 @@
 #include <fstream>
 
 #include "datagen/datagen_error.h"
+#include "error_of.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ErrorOf(const SourcePaths& paths) {
-  try {
-    GenerateDataFolder(paths);
-  } catch (const DatagenError& error) {
-    return error.what();
-  }
-  return "generated";
-}
-
-}  // namespace
 
 // A run that fails leaves the data folder as it was: no empty or half-written folder.
 TEST(GenerateDataFolderTest, AMissingOrDamagedSourceFailsClearlyAndWritesNothing) {
@@ -30,12 +18,14 @@ TEST(GenerateDataFolderTest, AMissingOrDamagedSourceFailsClearlyAndWritesNothing
   dir.Write("data/veskjnm.mwt", "the previous run's database");
   SourcePaths paths{"unicode", "hanzi", VESKORA_HELP_TEXTS_DIR, "data"};
 
-  EXPECT_EQ(ErrorOf(paths), "source file unicode/Unihan_Readings.txt.bz2: missing or not a file");
+  EXPECT_EQ(ErrorOf([&] { GenerateDataFolder(paths); }),
+            "source file unicode/Unihan_Readings.txt.bz2: missing or not a file");
   dir.Write("unicode/Unihan_Readings.txt.bz2", "not bzip2 at all");
-  EXPECT_EQ(ErrorOf(paths), "source file unicode/Unihan_Readings.txt.bz2: damaged bzip2 data");
+  EXPECT_EQ(ErrorOf([&] { GenerateDataFolder(paths); }),
+            "source file unicode/Unihan_Readings.txt.bz2: damaged bzip2 data");
 
   paths.out = "fresh";
-  EXPECT_NE(ErrorOf(paths), "generated");
+  EXPECT_NE(ErrorOf([&] { GenerateDataFolder(paths); }), "passes");
   EXPECT_FALSE(fs::exists("fresh"));
   EXPECT_FALSE(fs::exists("fresh.partial"));
   std::ifstream previous("data/veskjnm.mwt");

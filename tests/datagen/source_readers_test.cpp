@@ -13,18 +13,10 @@
 #include "datagen/datagen_error.h"
 #include "datagen/source_files.h"
 #include "datagen/unihan.h"
+#include "error_of.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-std::string ErrorOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const DatagenError& error) {
-    return error.what();
-  }
-  return "no error";
-}
 
 std::string Bz2(const std::string& text) {
   std::string out(text.size() + text.size() / 100 + 600, '\0');
