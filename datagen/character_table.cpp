@@ -47,6 +47,12 @@ std::vector<Reading> ParseReadings(const UnihanEntry& entry, Coverage& coverage)
   return readings;
 }
 
+// The radical of the first kRSUnicode value ("85" of "85.9", "149'" of "149'.4").
+std::string FirstRadicalKey(const std::string& rsUnicode) {
+  size_t end = rsUnicode.find_first_of(". ");
+  return rsUnicode.substr(0, end);
+}
+
 }  // namespace
 
 int FirstStrokeCount(const std::string& totalStrokes) {
@@ -54,11 +60,6 @@ int FirstStrokeCount(const std::string& totalStrokes) {
   auto [end, error] =
       std::from_chars(totalStrokes.data(), totalStrokes.data() + totalStrokes.size(), strokes);
   return error == std::errc() && strokes > 0 && strokes < 100 ? strokes : 0;
-}
-
-std::string FirstRadicalKey(const std::string& rsUnicode) {
-  size_t end = rsUnicode.find_first_of(". ");
-  return rsUnicode.substr(0, end);
 }
 
 std::vector<CharacterEntry> BuildCharacterTable(const Unihan& unihan, const CjkRadicals& radicals,

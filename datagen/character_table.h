@@ -38,6 +38,3 @@ std::vector<CharacterEntry> BuildCharacterTable(const Unihan& unihan, const CjkR
 
 // The first value of kTotalStrokes, or 0 when there is none.
 int FirstStrokeCount(const std::string& totalStrokes);
-
-// The radical of the first kRSUnicode value ("85" of "85.9", "149'" of "149'.4").
-std::string FirstRadicalKey(const std::string& rsUnicode);

@@ -20,7 +20,6 @@ class DecompositionTable {
   DecompositionTable(std::string_view text, const std::string& fileName);
 
   const Decomposition* Find(const std::string& node) const;
-  size_t Size() const { return table_.size(); }
   int LinesWithTrailingText() const { return linesWithTrailingText_; }
 
  private:

@@ -22,6 +22,24 @@ constexpr size_t kMaxBodyLines = 999;
   throw DatagenError(where + ": " + rule);
 }
 
+// The lines of a text whose every line ends with CR LF; fails on a CR, LF, NUL or Ctrl-Z
+// elsewhere, which the dictionary's readers would take for a line end or the end of the text.
+std::vector<Text> SplitCrLfLines(const std::string& fileName, const Text& text) {
+  std::vector<Text> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == Text::npos) Broken(fileName, lines.size(), "", "the last line has no CR LF");
+    Text line = text.substr(start, end - start);
+    if (line.find_first_of(std::string("\r\n\0\x1A", 4)) != Text::npos) {
+      Broken(fileName, lines.size(), "", "a line holds CR, LF, NUL or Ctrl-Z");
+    }
+    lines.push_back(std::move(line));
+    start = end + 2;
+  }
+  return lines;
+}
+
 std::vector<Text> Fields(const Text& line) {
   std::vector<Text> fields;
   size_t start = 0;
@@ -133,22 +151,6 @@ void CheckVariantTable(const Text& table) {
 }
 
 }  // namespace
-
-std::vector<Text> SplitCrLfLines(const std::string& fileName, const Text& text) {
-  std::vector<Text> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find("\r\n", start);
-    if (end == Text::npos) Broken(fileName, lines.size(), "", "the last line has no CR LF");
-    Text line = text.substr(start, end - start);
-    if (line.find_first_of(std::string("\r\n\0\x1A", 4)) != Text::npos) {
-      Broken(fileName, lines.size(), "", "a line holds CR, LF, NUL or Ctrl-Z");
-    }
-    lines.push_back(std::move(line));
-    start = end + 2;
-  }
-  return lines;
-}
 
 void CheckTypedTable(const std::string& fileName, const Text& table, size_t maxColumns) {
   std::vector<Text> lines = SplitCrLfLines(fileName, table);

@@ -14,6 +14,3 @@ void CheckDataFiles(const DataFiles& files);
 void CheckDatabase(const Text& database);
 void CheckTypedTable(const std::string& fileName, const Text& table, size_t maxColumns);
 void CheckExplanation(const Text& explanation, const Text& database);
-
-// The lines of a text whose every line ends with CR LF; fails on a bare CR or LF.
-std::vector<Text> SplitCrLfLines(const std::string& fileName, const Text& text);

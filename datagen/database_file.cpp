@@ -5,12 +5,17 @@
 #include "platform/conversions.h"
 #include "platform/gbk.h"
 
+namespace {
+
+// The components' GBK bytes one after another.
 Text ComponentsField(const CharacterEntry& character) {
   Text field;
   for (char32_t component : character.components)
     field += *CharToGbk(component);
   return field;
 }
+
+}  // namespace
 
 Text DatabaseText(const std::vector<CharacterEntry>& characters) {
   TypedTable table;

@@ -9,6 +9,3 @@
 
 // The plain text, before the scramble: descriptor line, title line, records, CR LF line ends.
 Text DatabaseText(const std::vector<CharacterEntry>& characters);
-
-// The components field of a record: the components' GBK bytes one after another.
-Text ComponentsField(const CharacterEntry& character);

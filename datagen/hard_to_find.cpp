@@ -11,13 +11,13 @@ constexpr size_t kColumns = 16;
 // Kangxi radicals 1 to 6 are single strokes: 一 丨 丶 丿 乙 亅.
 constexpr int kLastSingleStrokeRadical = 6;
 
-}  // namespace
-
 bool IsHardToFind(const CharacterEntry& character) {
   if (character.gb2312Level != 1) return false;
   if (character.radicalNumber <= kLastSingleStrokeRadical) return true;
   return !character.radicalVisible;
 }
+
+}  // namespace
 
 Text HardToFindText(const std::vector<CharacterEntry>& characters) {
   std::map<int, std::vector<Text>> byStrokes;

@@ -9,5 +9,3 @@
 #include "platform/text.h"
 
 Text HardToFindText(const std::vector<CharacterEntry>& characters);
-
-bool IsHardToFind(const CharacterEntry& character);

@@ -25,7 +25,6 @@ class Unihan {
   void AddFile(std::string_view text, const std::string& fileName);
 
   const UnihanEntry* Find(char32_t codePoint) const;
-  size_t Size() const { return entries_.size(); }
 
  private:
   std::unordered_map<char32_t, UnihanEntry> entries_;

@@ -44,6 +44,8 @@ std::optional<std::u32string> DecodeUtf8(std::string_view utf8) {
   return out;
 }
 
+namespace {
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -61,6 +63,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
+
+}  // namespace
 
 std::string EncodeUtf8(char32_t codePoint) {
   std::string out;

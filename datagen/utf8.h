@@ -10,7 +10,6 @@
 // Empty when the bytes are not well-formed UTF-8.
 std::optional<std::u32string> DecodeUtf8(std::string_view utf8);
 
-void AppendUtf8(std::string& out, char32_t codePoint);
 std::string EncodeUtf8(char32_t codePoint);
 std::string EncodeUtf8(std::u32string_view codePoints);
 
