@@ -37,13 +37,3 @@ Text WriteInputFile(const char* baseName, std::string_view bytes) {
   if (!out) throw std::runtime_error("cannot write the fuzz input");
   return path.string();
 }
-
-Grid MainGrid() {
-  return Grid(Grid::Design{.colCount = 5,
-                           .rowCount = 5,
-                           .fixedCols = 1,
-                           .fixedRows = 2,
-                           .defaultColWidth = 28,
-                           .clientWidth = 557,
-                           .clientHeight = 589});
-}

@@ -23,8 +23,10 @@ inline std::string_view AsText(const uint8_t* data, size_t size) {
 // and returns the file's full name.
 Text WriteInputFile(const char* baseName, std::string_view bytes);
 
-// The main window's grid as designed.
-Grid MainGrid();
+// A grid with the main grid's counts, fixed column and two fixed rows.
+inline Grid MainGrid() {
+  return Grid(Grid::Design{.fixedRows = 2});
+}
 
 template <typename Action>
 void RunExpectingOnlyPlatformErrors(Action action) {
