@@ -23,8 +23,8 @@ constexpr size_t kNameSize = 10;
 constexpr int kMaxFields = 255;
 // Two header rows come on top of the records, and the row count is a 32-bit integer.
 constexpr int kMaxRecords = std::numeric_limits<int32_t>::max() - 2;
-// Visual FoxPro keeps only the low 16 bits of a date-time's Julian day number: adding this gives
-// the days since 1899-12-30 for every Julian day number whose upper 16 bits are 25 hex.
+// Only the low 16 bits of a date-time's Julian day number are read: adding this gives the days
+// since 1899-12-30 for every Julian day number whose upper 16 bits are 25 hex (1926 to 2106).
 constexpr int kJulianDayOffset = 9813;
 
 struct Field {
@@ -67,7 +67,8 @@ Text AtLeastTwoDigits(int value) {
   return text;
 }
 
-// The date as year-M-d, then hours and minutes.
+// The date in this platform's short format "yy-M-d" with the century in front, then hours and
+// minutes. The century is the year's own, so that the days of 2100 to 2106 do not read 20xx.
 Text DateTimeText(std::span<const uint8_t, 8> bytes) {
   using namespace std::chrono;
   const int day = bytes[0] + bytes[1] * 256 + kJulianDayOffset;

@@ -2,26 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/platform_error.h"
-
-namespace {
-
-// The main grid as designed: 5 x 5, one fixed column, two fixed rows.
-Grid MainGrid() {
-  return Grid(Grid::Design{.colCount = 5, .rowCount = 5, .fixedCols = 1, .fixedRows = 2,
-                           .defaultColWidth = 28, .clientWidth = 557, .clientHeight = 589});
-}
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const PlatformError& error) {
-    return error.Message();
-  }
-  return "none";
-}
-
-}  // namespace
+#include "grid_support.h"
 
 TEST(GridTest, TextsAreStoredApartFromTheCounts) {
   Grid grid = MainGrid();
