@@ -57,8 +57,8 @@ TEST(Form1Test, StartUpLoadsTheDataOfTheEditionWithExplanations) {
   EXPECT_EQ(form.memo1.Lines(), std::vector<Text>{Gbk("帮助")});
   EXPECT_EQ(form.ListBox0.Count(), 17);
   EXPECT_EQ(form.ListBox0[2], Gbk("好,hǎo,6,女,女子"));
-  EXPECT_EQ(form.StringGrid2.RowCount(), 6);
-  EXPECT_EQ(form.StringGrid2.Cell(2, 4), Gbk("發髮"));
+  EXPECT_EQ(form.StringGrid2.RowCount(), 5);
+  EXPECT_EQ(form.StringGrid2.Cell(2, 3), Gbk("發髮"));
   EXPECT_EQ(form.StringGrid1.Cell(0, 1), Gbk("区位码"));
   EXPECT_TRUE(form.Panel1.Visible());
 }

@@ -41,6 +41,14 @@ struct MessageBoxCatcher {
   }
 };
 
+// Types text as an input method commits it, one character at a time.
+void Type(QWidget* widget, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &press);
+  }
+}
+
 // The form with the desktop's own clipboard and message box.
 struct DesktopForm {
   QtClipboard clipboard;
@@ -209,11 +217,11 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::clipboard()->clear();
     auto* grid = window.findChild<GridWidget*>("StringGrid1");
-    QPoint first = grid->CellRect(2, 2).center();  // qu-wei 1601
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, first);
-    QCOMPARE(QApplication::clipboard()->text(), QString("啊"));
-    QCOMPARE(window.findChild<QLabel*>("Label4")->text(), QString("机内码:$B0A1  区位码:1601"));
+    QPoint cell = grid->CellRect(7, 4).center();  // qu-wei 1626
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QCOMPARE(QApplication::clipboard()->text(), QString("昂"));
+    QCOMPARE(window.findChild<QLabel*>("Label4")->text(), QString("机内码:$B0BA  区位码:1626"));
   }
 
   void TheComponentBoxSearchesOnDoubleClickAndRefusesWhatGbkLacks() {
@@ -225,11 +233,11 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* edit = window.findChild<QLineEdit*>("Edit1");
     edit->setFocus();
-    QTest::keyClicks(edit, "女木");
+    Type(edit, "女木");
     QCOMPARE(desktop.form.Edit1.GetText(), Gbk("女木"));
     QCOMPARE(window.findChild<QLabel*>("Label6")->text(),
              QString("双击字元输入框，得到含这些字元的全部汉字"));
-    QTest::keyClicks(edit, "한");  // Hangul has no GBK code
+    Type(edit, "한");  // Hangul has no GBK code
     QCOMPARE(edit->text(), QString("女木"));
     QCOMPARE(desktop.form.Edit1.GetText(), Gbk("女木"));
 

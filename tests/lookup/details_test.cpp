@@ -107,7 +107,7 @@ TEST_F(DetailsTest, ACharacterWithoutRecordKeepsTheLabels) {
   form.ShowCharInfo(Gbk("東"));
   EXPECT_TRUE(form.Panel1.Visible());
   EXPECT_EQ(form.Label2.Caption(), "");
-  EXPECT_EQ(form.Label4.Caption(), Gbk("机内码:$B6AB  区位码:2011"));
+  EXPECT_EQ(form.Label4.Caption(), Gbk("机内码:$B6AB  区位码:2211"));
   EXPECT_EQ(form.Label7.Caption(), Gbk("繁体：東"));
 }
 

@@ -50,7 +50,7 @@ TEST_F(DispatchTest, IndexValuesList) {
 
 TEST_F(DispatchTest, EmptyIndexCells) {
   form.BitBtn1Click();
-  Select(1, 2);  // "hao" has no first tone: an empty cell still lists
+  Select(2, 2);  // "hao" has no first tone: an empty cell still lists
   form.StringGrid1DblClick();
   EXPECT_EQ(form.StringGrid1.Cell(0, 1), "");
   EXPECT_EQ(ColumnOfRecords(1), GbkTexts({"丂"}));
@@ -82,7 +82,7 @@ TEST_F(DispatchTest, CharactersShowDetailsAndExplanationAndAreCopied) {
   form.BitBtn3Click();
   Select(Gbk("口"));
   form.StringGrid1DblClick();
-  Select(Gbk("口"));  // in the listing now, column "汉字"
+  Select(1, 4);  // 口 in the listing's column "汉字"
   form.StringGrid1DblClick();
   EXPECT_EQ(form.Label2.Caption(), Gbk("口"));
   EXPECT_EQ(form.Label3.Caption(), Gbk("kǒu 3划 部首:口"));
