@@ -114,7 +114,7 @@ QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect 
   button->setFont(DesignFont(15));
   SetTextColour(button, QPalette::ButtonText, kRed);
   connect(button, &QPushButton::clicked, this,
-          [this, click] { Dispatch([this, click] { (form_.*click)(); }); });
+          [this, click] { Dispatch(std::bind_front(click, &form_)); });
   return button;
 }
 
