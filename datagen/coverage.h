@@ -1,0 +1,22 @@
+// Coverage: what datagen took from the sources and what it left out, for its closing report.
+#pragma once
+
+#include <map>
+#include <string>
+
+struct Coverage {
+  int hanziDescribed = 0;  // GBK hanzi that Unihan has an entry for
+  int characters = 0;      // of those, with a record in the database
+  int records = 0;
+  int withoutReadings = 0;          // left out: no Mandarin reading at all
+  int withoutStrokesOrRadical = 0;  // left out: no usable kTotalStrokes or kRSUnicode
+  int readingsRewritten = 0;        // written with a tone number, GBK lacking a letter
+  int readingsUnreadable = 0;       // left out: not a pinyin syllable
+  int componentsDropped = 0;        // decomposition leaves that GBK cannot write
+  int decompLinesRepaired = 0;      // cjk-decomp lines with text after the parts
+  int charactersWithComponents = 0;
+  int variantRows = 0;
+  int explanationEntries = 0;
+  int glossesSkipped = 0;                   // English glosses with letters GBK cannot write
+  std::map<std::string, size_t> fileSizes;  // by file name on disk
+};

@@ -1,0 +1,19 @@
+#include "datagen/data_files.h"
+
+#include "datagen/scramble.h"
+#include "tables/scrambled_file.h"
+
+std::vector<std::pair<std::string, std::string>> FilesOnDisk(const DataFiles& files) {
+  return {
+      {"veskjnm.mwt", Scramble(files.database, kScrambleModulus)},
+      {"veskjf.mwt", Scramble(files.variants, kScrambleModulus)},
+      {"veskpy.dhf", files.pinyinIndex},
+      {"veskbh.dhf", files.strokeIndex},
+      {"veskbs.dhf", files.radicalIndex},
+      {"veskzy.dhf", files.componentIndex},
+      {"vesknj.dhf", files.hardToFind},
+      {"veskzd.txt", files.explanation},
+      {"vesk说明.txt", files.help},
+      {"《Tarnel》使用说明.txt", files.helpWithoutExplanations},
+  };
+}

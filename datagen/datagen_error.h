@@ -1,0 +1,11 @@
+// DatagenError: why datagen gave up, in words a person can act on: a source file that is missing
+// or damaged, or a rule that the generated data would break.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class DatagenError : public std::runtime_error {
+ public:
+  explicit DatagenError(const std::string& message) : std::runtime_error(message) {}
+};

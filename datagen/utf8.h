@@ -1,0 +1,23 @@
+// UTF-8 as the sources hold it, and the step from one character to its GBK bytes and back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+// Empty when the bytes are not well-formed UTF-8.
+std::optional<std::u32string> DecodeUtf8(std::string_view utf8);
+
+std::string EncodeUtf8(char32_t codePoint);
+std::string EncodeUtf8(std::u32string_view codePoints);
+
+// The two GBK bytes of a character, or empty when GBK has no two-byte code for it.
+std::optional<Text> CharToGbk(char32_t codePoint);
+
+// The character of a two-byte GBK text, or empty when the bytes are no two-byte GBK character.
+std::optional<char32_t> GbkToChar(std::string_view gbk);
+
+// "U+597D" (好), for messages that name a character.
+std::string DescribeChar(char32_t codePoint);
