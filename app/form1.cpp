@@ -23,7 +23,7 @@ const Text kNoExplanationsHelpFile = Gbk("《Tarnel》使用说明.txt");
 
 }  // namespace
 
-TForm1::TForm1()
+TForm1::TForm1(Clipboard& clipboard, Dialogs& dialogs)
     : Caption(kDesignCaption),
       StringGrid1(kStringGrid1Design),
       StringGrid2(kStringGrid2Design),
@@ -31,10 +31,16 @@ TForm1::TForm1()
       Label2(Gbk("字")),
       Label3("     "),
       Label4("    "),
-      Label5(Gbk("字元输入:")) {}
+      Label5(Gbk("字元输入:")),
+      clipboard_(clipboard),
+      dialogs_(dialogs) {
+  Edit1.OnChange = [this] { Edit1Change(); };
+}
 
 void TForm1::FormShow() {
+  LoadCharacterDatabase();
   BitBtn5Click();
+  LoadVariantTable();
   // The edition is told by the explanation file; the caption changes only once the other
   // edition's help text has loaded.
   if (FileExists(kExplanationFile)) {

@@ -4,7 +4,11 @@
 // toolkit shows the models and sends the user's events into the handlers.
 #pragma once
 
+#include <span>
+
+#include "platform/clipboard.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "platform/text.h"
 #include "tables/grid.h"
@@ -14,7 +18,7 @@ extern const char kApplicationTitle[];
 
 class TForm1 {
  public:
-  TForm1();
+  TForm1(Clipboard& clipboard, Dialogs& dialogs);
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
@@ -27,6 +31,25 @@ class TForm1 {
   void BitBtn5Click();
   void BitBtn6Click();
   void BitBtn8Click();
+  // The index views (views/index_views.cpp).
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void BitBtn4Click();
+  void BitBtn7Click();
+
+  // Listings and the component search (lookup/listing.cpp).
+  void ListCharsByValue(const Text& value);
+  void FindCharsByComponents(const Text& text);
+  void Edit1DblClick();
+  void Edit1Change();
+  // A character's details and explanation (lookup/details.cpp, lookup/explanation.cpp).
+  void ShowCharInfo(const Text& character);
+  void FindVariantForm(Text& text);
+  void ShowSymbolCode(const Text& symbol);
+  void ShowExplanation(const Text& character);
+  // The double-click on the main grid (lookup/dispatch.cpp).
+  void StringGrid1DblClick();
 
   // The window's caption.
   Label Caption;
@@ -48,4 +71,16 @@ class TForm1 {
   Label Label6;  // the hint line under the component input box
   Label Label7;  // the details panel: the variant line
   Panel Panel1;  // the details panel
+
+ private:
+  // Start-up's loading steps (lookup/character_database.cpp).
+  void LoadCharacterDatabase();
+  void LoadVariantTable();
+  // The parts both listings share (lookup/listing.cpp).
+  void StartListing();
+  void WriteListingHeaders(std::span<Text> fields);
+  void AddListingRow(std::span<const Text> fields);
+
+  Clipboard& clipboard_;
+  Dialogs& dialogs_;
 };

@@ -1,13 +1,16 @@
 // The dictionary's program: one window over the data files of the working directory.
 #include <QApplication>
 
+#include "app/desktop_services.h"
 #include "app/form1.h"
 #include "app/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(kApplicationTitle);
-  TForm1 form;
+  QtClipboard clipboard;
+  QtDialogs dialogs;
+  TForm1 form(clipboard, dialogs);
   MainWindow window(form);
   window.show();
   return application.exec();

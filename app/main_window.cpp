@@ -51,19 +51,21 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, palette().color(QPalette::WindowText));
   AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue);
   std::vector<QWidget*> tabOrder = {
-      AddButton("BitBtn1", "拼音检索", {8, 640, 89, 25}, nullptr),
-      AddButton("BitBtn2", "笔划数检索", {104, 640, 89, 25}, nullptr),
-      AddButton("BitBtn3", "部首检索", {200, 640, 89, 25}, nullptr),
-      AddButton("BitBtn4", "字元检索", {296, 640, 91, 25}, nullptr),
+      AddButton("BitBtn1", "拼音检索", {8, 640, 89, 25}, &TForm1::BitBtn1Click),
+      AddButton("BitBtn2", "笔划数检索", {104, 640, 89, 25}, &TForm1::BitBtn2Click),
+      AddButton("BitBtn3", "部首检索", {200, 640, 89, 25}, &TForm1::BitBtn3Click),
+      AddButton("BitBtn4", "字元检索", {296, 640, 91, 25}, &TForm1::BitBtn4Click),
       AddButton("BitBtn5", "区位码检索", {8, 672, 89, 25}, &TForm1::BitBtn5Click),
       AddButton("BitBtn6", "机内码检索", {104, 672, 89, 25}, &TForm1::BitBtn6Click),
-      AddButton("BitBtn7", "难检字", {200, 672, 89, 25}, nullptr),
+      AddButton("BitBtn7", "难检字", {200, 672, 89, 25}, &TForm1::BitBtn7Click),
   };
 
   grid_ = new GridWidget(form_.StringGrid1, this);
   grid_->setObjectName("StringGrid1");
   grid_->setFont(DesignFont(16));
   grid_->setGeometry(8, 32, 561, 593);
+  connect(grid_, &GridWidget::doubleClicked, this,
+          [this] { Dispatch([this] { form_.StringGrid1DblClick(); }); });
   tabOrder.push_back(grid_);
 
   memo_ = new QPlainTextEdit(this);
@@ -111,11 +113,8 @@ QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect 
   button->setGeometry(geometry);
   button->setFont(DesignFont(15));
   SetTextColour(button, QPalette::ButtonText, kRed);
-  if (click) {
-    connect(button, &QPushButton::clicked, this, [this, click] { Dispatch([this, click] {
-      (form_.*click)();
-    }); });
-  }
+  connect(button, &QPushButton::clicked, this,
+          [this, click] { Dispatch(std::bind_front(click, &form_)); });
   return button;
 }
 
@@ -195,6 +194,9 @@ void MainWindow::EditedByUser(const QString& text) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && event->type() == QEvent::MouseButtonDblClick) {
+    Dispatch([this] { form_.Edit1DblClick(); });
+  }
   return QWidget::eventFilter(watched, event);
 }
 

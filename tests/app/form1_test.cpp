@@ -1,9 +1,13 @@
 #include "app/form1.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
+#include "support/form_under_test.h"
+#include "support/small_dictionary.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -20,10 +24,12 @@ std::string StartUpError(TForm1& form) {
   return "none";
 }
 
+void Remove(const Text& name) { std::filesystem::remove(DiskPath(name)); }
+
 }  // namespace
 
 TEST(Form1Test, DesignState) {
-  TForm1 form;
+  FormUnderTest form;
   EXPECT_EQ(GbkToUtf8(form.Caption.Caption()), "Veskora V1.1    Orsam编");
   EXPECT_EQ(form.Label1.Caption(), "Label1");
   EXPECT_EQ(GbkToUtf8(form.Label5.Caption()), "字元输入:");
@@ -42,35 +48,40 @@ TEST(Form1Test, DesignState) {
   EXPECT_EQ(form.StringGrid2.Cell(0, 1), "");
 }
 
-TEST(Form1Test, EditionWithExplanations) {
+TEST(Form1Test, StartUpLoadsTheDataOfTheEditionWithExplanations) {
   TempWorkingDir dir;
-  dir.Write("veskzd.txt", "");
-  dir.Write(kHelp, "help line 1\r\nhelp line 2\r\n");
-  dir.Write(kOtherHelp, "other help");
-  TForm1 form;
+  WriteSmallDictionary(dir);
+  FormUnderTest form;
   form.FormShow();
   EXPECT_EQ(GbkToUtf8(form.Caption.Caption()), "Veskora V1.1    Orsam编");
-  EXPECT_EQ(form.memo1.Lines(), (std::vector<Text>{"help line 1", "help line 2"}));
+  EXPECT_EQ(form.memo1.Lines(), std::vector<Text>{Gbk("帮助")});
+  EXPECT_EQ(form.ListBox0.Count(), 17);
+  EXPECT_EQ(form.ListBox0[2], Gbk("好,hǎo,6,女,女子"));
+  EXPECT_EQ(form.StringGrid2.RowCount(), 5);
+  EXPECT_EQ(form.StringGrid2.Cell(2, 3), Gbk("發髮"));
   EXPECT_EQ(form.StringGrid1.Cell(0, 1), Gbk("区位码"));
   EXPECT_TRUE(form.Panel1.Visible());
 }
 
 TEST(Form1Test, EditionWithoutExplanations) {
   TempWorkingDir dir;
-  dir.Write(kHelp, "help");
-  dir.Write(kOtherHelp, "other help");
-  TForm1 form;
+  WriteSmallDictionary(dir);
+  Remove("veskzd.txt");
+  FormUnderTest form;
   form.FormShow();
   EXPECT_EQ(GbkToUtf8(form.Caption.Caption()), "Tarnel V1.1    Orsam编");
-  EXPECT_EQ(form.memo1.Lines(), std::vector<Text>{"other help"});
+  EXPECT_EQ(form.memo1.Lines(), std::vector<Text>{Gbk("另一帮助")});
   // The help button loads the same help text in both editions.
   form.BitBtn9Click();
-  EXPECT_EQ(form.memo1.Lines(), std::vector<Text>{"help"});
+  EXPECT_EQ(form.memo1.Lines(), std::vector<Text>{Gbk("帮助")});
 }
 
 TEST(Form1Test, MissingHelpTextKeepsTheDesignCaption) {
   TempWorkingDir dir;
-  TForm1 form;
+  WriteSmallDictionary(dir);
+  Remove("veskzd.txt");
+  Remove(kOtherHelp);
+  FormUnderTest form;
   std::string fullPath = (dir.Path() / "《Tarnel》使用说明.txt").string();
   EXPECT_EQ(StartUpError(form),
             "Cannot open file \"" + fullPath + "\". No such file or directory");
@@ -79,11 +90,54 @@ TEST(Form1Test, MissingHelpTextKeepsTheDesignCaption) {
   EXPECT_EQ(form.StringGrid1.Cell(0, 1), Gbk("区位码"));  // the steps before the failure stay done
 }
 
+TEST(Form1Test, MissingDatabaseStopsStartUpFirstThing) {
+  TempWorkingDir dir;
+  WriteSmallDictionary(dir);
+  Remove("veskjnm.mwt");
+  FormUnderTest form;
+  EXPECT_EQ(StartUpError(form), "File not found");
+  EXPECT_EQ(form.ListBox0.Count(), 0);
+  EXPECT_EQ(form.StringGrid1.RowCount(), 5);
+  EXPECT_EQ(form.StringGrid1.Cell(0, 1), "");
+  EXPECT_EQ(form.Label1.Caption(), "Label1");
+  EXPECT_TRUE(form.memo1.Lines().empty());
+  EXPECT_EQ(GbkToUtf8(form.Caption.Caption()), "Veskora V1.1    Orsam编");
+  form.BitBtn5Click();
+  EXPECT_EQ(form.StringGrid1.RowCount(), 722);
+}
+
+TEST(Form1Test, MissingVariantTableStopsAfterTheCodeTable) {
+  TempWorkingDir dir;
+  WriteSmallDictionary(dir);
+  Remove("veskjf.mwt");
+  Remove("veskzd.txt");
+  FormUnderTest form;
+  EXPECT_EQ(StartUpError(form), "File not found");
+  EXPECT_EQ(form.ListBox0.Count(), 17);
+  EXPECT_EQ(form.StringGrid1.Cell(0, 1), Gbk("区位码"));
+  EXPECT_EQ(form.StringGrid2.Cell(1, 2), "");
+  EXPECT_TRUE(form.memo1.Lines().empty());
+  EXPECT_EQ(GbkToUtf8(form.Caption.Caption()), "Veskora V1.1    Orsam编");
+}
+
 TEST(Form1Test, HelpButtonWithoutHelpKeepsThePane) {
   TempWorkingDir dir;
-  dir.Write(kOtherHelp, "other help");
-  TForm1 form;
+  WriteSmallDictionary(dir);
+  Remove("veskzd.txt");
+  Remove(kHelp);
+  FormUnderTest form;
   form.FormShow();
   EXPECT_THROW(form.BitBtn9Click(), PlatformError);
-  EXPECT_EQ(form.memo1.Lines(), std::vector<Text>{"other help"});
+  EXPECT_EQ(form.memo1.Lines(), std::vector<Text>{Gbk("另一帮助")});
+}
+
+TEST(Form1Test, HelpButtonReplacesAnExplanation) {
+  TempWorkingDir dir;
+  WriteSmallDictionary(dir);
+  FormUnderTest form;
+  form.FormShow();
+  form.ShowExplanation(Gbk("好"));
+  ASSERT_EQ(form.memo1.Lines().front(), Gbk("好"));
+  form.BitBtn9Click();
+  EXPECT_EQ(form.memo1.Lines(), std::vector<Text>{Gbk("帮助")});
 }

@@ -1,6 +1,7 @@
 // The window offscreen: controls at their design places, the grid's clicks and double-clicks,
 // and the error box of the application's event entry.
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,11 +10,15 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 
+#include "app/desktop_services.h"
 #include "app/grid_widget.h"
 #include "app/main_window.h"
+#include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
+#include "support/small_dictionary.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -36,10 +41,20 @@ struct MessageBoxCatcher {
   }
 };
 
-void WriteHelpTexts(const TempWorkingDir& dir) {
-  dir.Write("veskzd.txt", "");
-  dir.Write(Gbk("vesk说明.txt"), Gbk("帮助\r\n"));
+// Types text as an input method commits it, one character at a time.
+void Type(QWidget* widget, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &press);
+  }
 }
+
+// The form with the desktop's own clipboard and message box.
+struct DesktopForm {
+  QtClipboard clipboard;
+  QtDialogs dialogs;
+  TForm1 form{clipboard, dialogs};
+};
 
 }  // namespace
 
@@ -49,8 +64,9 @@ class MainWindowTest : public QObject {
  private slots:
   void ControlsStandAtTheirDesignPlaces() {
     TempWorkingDir dir;
-    WriteHelpTexts(dir);
-    TForm1 form;
+    WriteSmallDictionary(dir);
+    DesktopForm desktop;
+    TForm1& form = desktop.form;
     MainWindow window(form);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -119,8 +135,9 @@ class MainWindowTest : public QObject {
 
   void CodeTableButtonsRebuildTheGrid() {
     TempWorkingDir dir;
-    WriteHelpTexts(dir);
-    TForm1 form;
+    WriteSmallDictionary(dir);
+    DesktopForm desktop;
+    TForm1& form = desktop.form;
     MainWindow window(form);
     window.show();
     QTest::mouseClick(window.findChild<QPushButton*>("BitBtn6"), Qt::LeftButton);
@@ -132,8 +149,9 @@ class MainWindowTest : public QObject {
 
   void ClicksMoveTheCurrentCellOnlyOnRecordCells() {
     TempWorkingDir dir;
-    WriteHelpTexts(dir);
-    TForm1 form;
+    WriteSmallDictionary(dir);
+    DesktopForm desktop;
+    TForm1& form = desktop.form;
     MainWindow window(form);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -172,8 +190,9 @@ class MainWindowTest : public QObject {
 
   void HandlerErrorsShowTheErrorBoxAndTheWindowStays() {
     TempWorkingDir dir;
-    WriteHelpTexts(dir);
-    TForm1 form;
+    WriteSmallDictionary(dir);
+    DesktopForm desktop;
+    TForm1& form = desktop.form;
     MainWindow window(form);
     window.show();
     MessageBoxCatcher catcher;
@@ -189,10 +208,54 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.findChild<QLabel*>("Label1")->text(), QString("done before the error"));
   }
 
+  void DoubleClickedCharactersGoToTheClipboard() {
+    TempWorkingDir dir;
+    WriteSmallDictionary(dir);
+    DesktopForm desktop;
+    MainWindow window(desktop.form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::clipboard()->clear();
+    auto* grid = window.findChild<GridWidget*>("StringGrid1");
+    QPoint cell = grid->CellRect(7, 4).center();  // qu-wei 1626
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+    QCOMPARE(QApplication::clipboard()->text(), QString("昂"));
+    QCOMPARE(window.findChild<QLabel*>("Label4")->text(), QString("机内码:$B0BA  区位码:1626"));
+  }
+
+  void TheComponentBoxSearchesOnDoubleClickAndRefusesWhatGbkLacks() {
+    TempWorkingDir dir;
+    WriteSmallDictionary(dir);
+    DesktopForm desktop;
+    MainWindow window(desktop.form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* edit = window.findChild<QLineEdit*>("Edit1");
+    edit->setFocus();
+    Type(edit, "女木");
+    QCOMPARE(desktop.form.Edit1.GetText(), Gbk("女木"));
+    QCOMPARE(window.findChild<QLabel*>("Label6")->text(),
+             QString("双击字元输入框，得到含这些字元的全部汉字"));
+    Type(edit, "한");  // Hangul has no GBK code
+    QCOMPARE(edit->text(), QString("女木"));
+    QCOMPARE(desktop.form.Edit1.GetText(), Gbk("女木"));
+
+    MessageBoxCatcher catcher;
+    catcher.Arm();
+    QTest::mouseDClick(edit, Qt::LeftButton);
+    QCOMPARE(catcher.text, QString("没有含\"女木\"这些字元的汉字"));
+    QCOMPARE(catcher.icon, QMessageBox::NoIcon);
+    QCOMPARE(desktop.form.StringGrid1.Cell(0, 1), Gbk("区位码"));
+  }
+
   void StartUpWithoutHelpTextShowsTheFileOpenError() {
     TempWorkingDir dir;
-    TForm1 form;
-    MainWindow window(form);
+    WriteSmallDictionary(dir);
+    std::filesystem::remove("veskzd.txt");
+    std::filesystem::remove(DiskPath(Gbk("《Tarnel》使用说明.txt")));
+    DesktopForm desktop;
+    MainWindow window(desktop.form);
     MessageBoxCatcher catcher;
     catcher.Arm();
     window.show();

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "platform/gbk.h"
+#include "support/form_under_test.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const TableShape kShapes[] = {
 TEST(CodeTablesTest, ShapeHeadersAndHints) {
   for (const TableShape& shape : kShapes) {
     SCOPED_TRACE(shape.name);
-    TForm1 form;
+    FormUnderTest form;
     form.Panel1.SetVisible(false);
     (form.*shape.button)();
     const Grid& grid = form.StringGrid1;
@@ -63,7 +64,7 @@ TEST(CodeTablesTest, ShapeHeadersAndHints) {
 }
 
 TEST(CodeTablesTest, QuweiCells) {
-  TForm1 form;
+  FormUnderTest form;
   form.BitBtn5Click();
   const Grid& grid = form.StringGrid1;
   EXPECT_EQ(grid.Cell(1, 1), "0");
@@ -82,7 +83,7 @@ TEST(CodeTablesTest, QuweiCells) {
 }
 
 TEST(CodeTablesTest, InternalCodeCells) {
-  TForm1 form;
+  FormUnderTest form;
   form.BitBtn6Click();
   const Grid& grid = form.StringGrid1;
   EXPECT_EQ(grid.Cell(1, 1), "$0");
@@ -100,7 +101,7 @@ TEST(CodeTablesTest, InternalCodeCells) {
 }
 
 TEST(CodeTablesTest, SymbolCells) {
-  TForm1 form;
+  FormUnderTest form;
   form.BitBtn8Click();
   const Grid& grid = form.StringGrid1;
   EXPECT_EQ(grid.Cell(1, 2), Bytes(0xA1, 0xA0));
@@ -111,11 +112,11 @@ TEST(CodeTablesTest, SymbolCells) {
 }
 
 TEST(CodeTablesTest, SwitchingTablesLeavesNoStaleText) {
-  TForm1 form;
+  FormUnderTest form;
   form.BitBtn6Click();
   form.BitBtn5Click();
   form.BitBtn6Click();
-  TForm1 fresh;
+  FormUnderTest fresh;
   fresh.BitBtn6Click();
   for (int r = 0; r < fresh.StringGrid1.RowCount(); ++r) {
     for (int c = 0; c < 17; ++c) {
@@ -125,7 +126,7 @@ TEST(CodeTablesTest, SwitchingTablesLeavesNoStaleText) {
   // After a quwei table the columns 11 to 16 hold internal-code text no more shown; the
   // quwei table itself writes every one of its own cells.
   form.BitBtn5Click();
-  TForm1 quwei;
+  FormUnderTest quwei;
   quwei.BitBtn5Click();
   for (int r = 0; r < 722; ++r) {
     for (int c = 0; c < 11; ++c) ASSERT_EQ(form.StringGrid1.Cell(c, r), quwei.StringGrid1.Cell(c, r));
@@ -136,7 +137,7 @@ TEST(CodeTablesTest, OnlyTheQuweiTableRestoresTwoFixedRows) {
   // A listing without records leaves one fixed row.
   for (const TableShape& shape : kShapes) {
     SCOPED_TRACE(shape.name);
-    TForm1 form;
+    FormUnderTest form;
     form.StringGrid1.SetRowCount(2);
     ASSERT_EQ(form.StringGrid1.FixedRows(), 1);
     (form.*shape.button)();
@@ -150,7 +151,7 @@ TEST(CodeTablesTest, OnlyTheQuweiTableRestoresTwoFixedRows) {
 }
 
 TEST(CodeTablesTest, PressingAgainKeepsTheCurrentCellAndScroll) {
-  TForm1 form;
+  FormUnderTest form;
   form.BitBtn6Click();
   form.StringGrid1.SetRow(700);
   form.StringGrid1.SetCol(9);

@@ -1,0 +1,15 @@
+// The clipboard and the message box of the desktop, for the form.
+#pragma once
+
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+
+class QtClipboard : public Clipboard {
+ public:
+  void SetText(const Text& text) override;
+};
+
+class QtDialogs : public Dialogs {
+ public:
+  void ShowMessage(const Text& message) override;
+};

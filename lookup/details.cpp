@@ -1,0 +1,76 @@
+// The details panel: a character's record, its variant and its codes, or a symbol's codes.
+#include <array>
+
+#include "app/form1.h"
+#include "platform/conversions.h"
+#include "platform/gbk.h"
+#include "tables/text_helpers.h"
+
+namespace {
+
+const Text kTraditionalPrefix = Gbk("繁体：");
+const Text kSimplifiedPrefix = Gbk("简体：");
+const Text kStrokesAndRadical = Gbk("划 部首:");
+const Text kInternalCode = Gbk("机内码:$");
+const Text kQuweiCode = Gbk("  区位码:");
+
+// "机内码:$" and the code's four hex digits, then its qu-wei code when its zone lies in
+// firstZone..lastZone and its position in 1..94.
+Text CodeLine(const Text& text, int firstZone, int lastZone) {
+  const Text code = CharToHex(text);
+  const int zone = HexToInt(code.substr(0, 2)) - 160;
+  const int position = HexToInt(code.substr(2, 2)) - 160;
+  Text line = kInternalCode + code;
+  if (zone >= firstZone && zone <= lastZone && position >= 1 && position <= 94) {
+    line += kQuweiCode + IntToStr(zone * 100 + position);
+  }
+  return line;
+}
+
+}  // namespace
+
+void TForm1::ShowCharInfo(const Text& character) {
+  Panel1.SetVisible(true);
+  const std::vector<Text>& lines = ListBox0.Items();
+  const Text* record = nullptr;
+  for (size_t i = 2; i < lines.size() && !record; ++i) {
+    if (lines[i].starts_with(character)) record = &lines[i];
+  }
+  if (!record) return;
+  std::array<Text, 5> fields;
+  int count = 0;
+  SplitFields(*record, ',', fields, count);
+
+  Label7.SetCaption({});
+  Text variant = character;
+  FindVariantForm(variant);
+  if (variant != character) Label7.SetCaption(variant);
+  Label2.SetCaption(character);
+  Label3.SetCaption(fields[1] + " " + fields[2] + kStrokesAndRadical + fields[3]);
+  Label4.SetCaption(CodeLine(character, 16, 87));
+}
+
+// A simplified form stands alone in column 1; traditional forms stand, one or several run
+// together, in column 2. The first row in table order wins in each pass.
+void TForm1::FindVariantForm(Text& text) {
+  const Text key = text;
+  const Grid& table = StringGrid2;
+  for (int row = 2; row < table.RowCount(); ++row) {
+    if (table.Cell(1, row) == key) {
+      text = kTraditionalPrefix + table.Cell(2, row);
+      return;
+    }
+  }
+  for (int row = 2; row < table.RowCount(); ++row) {
+    if (table.Cell(2, row).find(key) != Text::npos) {
+      text = kSimplifiedPrefix + table.Cell(1, row);
+      return;
+    }
+  }
+}
+
+void TForm1::ShowSymbolCode(const Text& symbol) {
+  Label7.SetCaption({});
+  Label2.SetCaption(symbol);
+  Label4.SetCaption(CodeLine(symbol, 1, 9));
+}

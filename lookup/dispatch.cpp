@@ -1,0 +1,57 @@
+// The double-click on the main grid: what it does follows from the view key, the title of the
+// current column and the current cell's text, each read anew at every step, since a listing or
+// a sort changes them.
+#include "app/form1.h"
+#include "platform/gbk.h"
+#include "tables/row_sort.h"
+
+namespace {
+
+const Text kPinyin = Gbk("拼音");
+const Text kStrokes = Gbk("笔划数");
+const Text kRadical = Gbk("部首");
+const Text kCharacter = Gbk("汉字");
+const Text kComponent = Gbk("字元");
+const Text kQuweiKey = Gbk("区位码");
+const Text kInternalCodeKey = Gbk("机内码");
+const Text kHardToFindKey = Gbk("难检字");
+const Text kSymbolKey = Gbk("符号");
+
+}  // namespace
+
+void TForm1::StringGrid1DblClick() {
+  Grid& grid = StringGrid1;
+  auto viewKey = [&] { return grid.Cell(0, 1); };
+  auto columnTitle = [&] { return grid.Cell(grid.Col(), 1); };
+  auto currentText = [&] { return grid.Cell(grid.Col(), grid.Row()); };
+
+  Label2.SetCaption({});
+  Label3.SetCaption({});
+  if (viewKey() == kPinyin || viewKey() == kRadical) {
+    ListCharsByValue(currentText());
+    return;
+  }
+  if (viewKey() == kStrokes && !currentText().empty()) {
+    ListCharsByValue(currentText());
+    return;
+  }
+  if (columnTitle() == kPinyin || columnTitle() == kStrokes || columnTitle() == kRadical) {
+    Label4.SetCaption({});
+    Label7.SetCaption({});
+    SortGridRows(grid, 2, grid.RowCount() - 1, grid.Col());
+  }
+  // After a sort the current cell holds whatever record the sort moved into it.
+  if (currentText().empty()) return;
+  if (columnTitle() == kCharacter || viewKey() == kQuweiKey || viewKey() == kInternalCodeKey ||
+      viewKey() == kHardToFindKey || viewKey() == kSymbolKey) {
+    ShowCharInfo(currentText());
+    ShowExplanation(currentText());
+  }
+  if (viewKey() == kSymbolKey) ShowSymbolCode(currentText());
+  if (columnTitle() == kComponent) {
+    Label4.SetCaption({});
+    Label7.SetCaption({});
+    Edit1.SetText(Edit1.GetText() + currentText());
+  }
+  clipboard_.SetText(currentText());
+}

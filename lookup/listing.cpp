@@ -1,0 +1,144 @@
+// Listing the characters that hold a value, and the search for the characters that hold every
+// collected component. Both scan the whole database in file order and list in a typed table
+// whose two header rows are the database's own.
+#include <array>
+
+#include "app/form1.h"
+#include "platform/conversions.h"
+#include "platform/gbk.h"
+#include "tables/text_helpers.h"
+
+namespace {
+
+// Every database line has five fields: character, pinyin, strokes, radical, components.
+constexpr int kFieldCount = 5;
+using Fields = std::array<Text, kFieldCount>;
+
+constexpr int kComponentsColumn = 5;
+
+const Text kPinyinKey = Gbk("拼音");
+const Text kStrokesKey = Gbk("笔划数");
+const Text kRadicalKey = Gbk("部首");
+
+struct ListingOfIndex {
+  const Text& key;
+  int hiddenColumn;  // the column that would repeat the listed value on every row
+  Text hint;
+};
+
+const ListingOfIndex kListings[] = {
+    {kPinyinKey, 2,
+     Gbk("双击“笔划数”或“部首”列，则按“笔划数”或“部首”排序；双击选择的汉字，得到该汉字的解释。")},
+    {kStrokesKey, 3,
+     Gbk("双击“拼音”或“部首”列，则按“拼音”或“部首”排序；双击选择的汉字，得到该汉字的解释。")},
+    {kRadicalKey, 4,
+     Gbk("双击“拼音”或“笔划数”列，则按“拼音”或“笔划数”排序；双击选择的汉字，得到该汉字的解释。")},
+};
+
+const Text kSearchHint = Gbk(
+    "双击“拼音”或“笔划数”或“部首”列，则按“拼音”或“笔划数”或“部首”排序；双击选择的汉字，得到该汉字的"
+    "解释。");
+const Text kEdit1Hint = Gbk("双击字元输入框，得到含这些字元的全部汉字");
+const Text kNoResultBefore = Gbk("没有含");
+const Text kNoResultAfter = Gbk("这些字元的汉字");
+
+void SplitRecord(const Text& line, std::span<Text> fields) {
+  int count = 0;
+  SplitFields(line, ',', fields, count);
+}
+
+}  // namespace
+
+void TForm1::StartListing() {
+  StringGrid1.SetColCount(6);
+  StringGrid1.SetRowCount(2);
+  StringGrid1.SetDefaultColWidth(52);
+  StringGrid1.SetColWidth(kComponentsColumn, 1);
+}
+
+void TForm1::WriteListingHeaders(std::span<Text> fields) {
+  for (int headerRow = 0; headerRow < 2; ++headerRow) {
+    SplitRecord(ListBox0[headerRow], fields);
+    for (int k = 0; k < kFieldCount; ++k) StringGrid1.SetCell(k + 1, headerRow, fields[k]);
+  }
+}
+
+void TForm1::AddListingRow(std::span<const Text> fields) {
+  const int row = StringGrid1.RowCount();
+  StringGrid1.SetRowCount(row + 1);
+  for (int k = 0; k < kFieldCount; ++k) StringGrid1.SetCell(k + 1, row, fields[k]);
+  StringGrid1.SetCell(0, row, IntToStr(row - 1));
+}
+
+void TForm1::ListCharsByValue(const Text& value) {
+  const Text pattern = "," + value + ",";
+  StartListing();
+  const Text viewKey = StringGrid1.Cell(0, 1);
+  for (const ListingOfIndex& listing : kListings) {
+    if (viewKey != listing.key) continue;
+    StringGrid1.SetColWidth(listing.hiddenColumn, 1);
+    Label1.SetCaption(listing.hint);
+  }
+
+  Fields fields;
+  WriteListingHeaders(fields);
+  // The pattern lies on field boundaries: no field holds a comma, and a comma byte is never
+  // part of a two-byte character. So it matches field 2, 3 or 4 as a whole, and only matching
+  // lines are cut into fields.
+  bool listed = false;
+  const std::vector<Text>& lines = ListBox0.Items();
+  for (size_t i = 2; i < lines.size(); ++i) {
+    if (lines[i].find(pattern) == Text::npos) continue;
+    SplitRecord(lines[i], fields);
+    AddListingRow(fields);
+    listed = true;
+  }
+  StringGrid1.SetCell(0, 1, value);
+  if (listed) StringGrid1.SetFixedRows(2);
+}
+
+void TForm1::FindCharsByComponents(const Text& text) {
+  if (Edit1.GetText().empty()) return;
+  // Two bytes a piece, wherever characters begin; a last odd byte belongs to no piece.
+  std::vector<Text> pieces;
+  for (size_t k = 0; k + 1 < text.size(); k += 2) pieces.push_back(text.substr(k, 2));
+
+  StartListing();
+  StringGrid1.SetCell(0, 1, {});
+  Fields fields;
+  WriteListingHeaders(fields);
+
+  // A piece counts only where it first occurs at the start of a character of the character,
+  // radical and components joined, that is at an even offset.
+  bool listed = false;
+  Text joined;
+  const std::vector<Text>& lines = ListBox0.Items();
+  for (size_t i = 2; i < lines.size(); ++i) {
+    SplitRecord(lines[i], fields);
+    joined.assign(fields[0]).append(fields[3]).append(fields[4]);
+    bool qualifies = true;
+    for (const Text& piece : pieces) {
+      size_t position = joined.find(piece);
+      if (position == Text::npos || position % 2 != 0) {
+        qualifies = false;
+        break;
+      }
+    }
+    if (!qualifies) continue;
+    AddListingRow(fields);
+    listed = true;
+  }
+  if (listed) {
+    StringGrid1.SetFixedRows(2);
+    return;
+  }
+  BitBtn5Click();
+  dialogs_.ShowMessage(kNoResultBefore + "\"" + text + "\"" + kNoResultAfter);
+}
+
+void TForm1::Edit1DblClick() {
+  FindCharsByComponents(Edit1.GetText());
+  Label1.SetCaption(kSearchHint);
+}
+
+void TForm1::Edit1Change() { Label6.SetCaption(Edit1.GetText().empty() ? Text() : kEdit1Hint); }

@@ -1,0 +1,37 @@
+// A form started on the small dictionary in a fresh working directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/gbk.h"
+
+#include "support/form_under_test.h"
+#include "support/small_dictionary.h"
+#include "support/temp_dir.h"
+
+inline std::vector<Text> GbkTexts(std::initializer_list<std::string_view> utf8) {
+  std::vector<Text> texts;
+  for (std::string_view text : utf8) texts.push_back(Gbk(text));
+  return texts;
+}
+
+class StartedFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteSmallDictionary(dir);
+    form.FormShow();
+  }
+
+  // The texts of one column over the record rows of the main grid.
+  std::vector<Text> ColumnOfRecords(int col) const {
+    std::vector<Text> texts;
+    for (int r = 2; r < form.StringGrid1.RowCount(); ++r) texts.push_back(form.StringGrid1.Cell(col, r));
+    return texts;
+  }
+
+  TempWorkingDir dir;
+  FormUnderTest form;
+};
