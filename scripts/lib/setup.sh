@@ -10,20 +10,11 @@ DATA_PACKAGES=(unicode-data libbz2-dev nodejs ca-certificates)
 # What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev python3 python3-dbf)
 
-# True when the package is installed, or another installed package provides it (as a nodejs
-# built with its own npm provides npm, which then cannot be installed beside it).
-package_present() {
-  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed' && return 0
-  local provided
-  provided=$(dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null |
-    sed -n 's/^install ok installed|//p' | tr ',' '\n' | sed 's/([^)]*)//; s/^ *//; s/ *$//')
-  grep -qxF "$1" <<<"$provided"
-}
-
 install_packages() {
   local missing=()
   for package in "$@"; do
-    package_present "$package" || missing+=("$package")
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing ${missing[*]}"
