@@ -9,6 +9,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-wq
 DATA_PACKAGES=(unicode-data libbz2-dev nodejs ca-certificates)
 # What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev python3 python3-dbf)
+# What the benchmarks add: Google Benchmark.
+BENCH_PACKAGES=(libbenchmark-dev)
 
 install_packages() {
   local missing=()

@@ -1,0 +1,18 @@
+// The floors the scans are measured against: the same bytes read and searched with nothing but
+// memmem, in one flat buffer.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How often each sought text occurs in `text`, every occurrence found by memmem from the start.
+size_t CountOccurrences(std::string_view text, const std::vector<std::string>& sought);
+
+// The whole file read into one buffer with a single read. Fails with std::runtime_error.
+std::string ReadFlatFile(const char* fileName);
+
+// The size of the first entry of `heading` in the text of an explanation file: from its heading
+// line to the "^" line that ends it. 0 when there is none.
+size_t EntrySize(std::string_view explanations, std::string_view heading);

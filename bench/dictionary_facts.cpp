@@ -1,0 +1,67 @@
+#include "bench/dictionary_facts.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+#include "platform/files.h"
+#include "tables/text_helpers.h"
+
+namespace {
+
+using Fields = std::array<Text, 5>;
+
+constexpr int kComponentsField = 4;
+
+// Runs `visit` on the fields of every record of the database.
+template <class Visit>
+void ForEachRecord(const StringList& database, Visit visit) {
+  Fields fields;
+  for (int i = 2; i < database.Count(); ++i) {
+    int count = 0;
+    SplitFields(database[i], ',', fields, count);
+    visit(fields);
+  }
+}
+
+}  // namespace
+
+Listing LargestListing(const StringList& database, IndexField field) {
+  std::map<Text, int> counts;
+  Listing largest;
+  ForEachRecord(database, [&](const Fields& fields) {
+    const Text& value = fields[static_cast<int>(field)];
+    const int records = ++counts[value];
+    if (records > largest.records) largest = {value, records};
+  });
+  return largest;
+}
+
+std::vector<Text> MostCommonComponents(const StringList& database, int count) {
+  std::map<Text, int> records;
+  ForEachRecord(database, [&](const Fields& fields) {
+    const Text& components = fields[kComponentsField];
+    std::set<Text> held;
+    for (size_t k = 0; k + 1 < components.size(); k += 2) held.insert(components.substr(k, 2));
+    for (const Text& component : held) ++records[component];
+  });
+  std::vector<std::pair<int, Text>> ranked;
+  for (const auto& [component, held] : records) ranked.emplace_back(-held, component);
+  std::sort(ranked.begin(), ranked.end());
+  std::vector<Text> components;
+  for (int k = 0; k < count && k < static_cast<int>(ranked.size()); ++k) {
+    components.push_back(ranked[k].second);
+  }
+  return components;
+}
+
+Text LastExplainedCharacter(const Text& fileName) {
+  StringList lines;
+  lines.SetText(ReadWholeFile(fileName));
+  int end = lines.Count() - 1;
+  while (end >= 0 && lines[end] != "^") --end;
+  int heading = end - 1;
+  while (heading >= 0 && lines[heading] != "^") --heading;
+  return heading + 1 < end ? lines[heading + 1] : Text();
+}

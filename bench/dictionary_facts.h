@@ -1,0 +1,28 @@
+// What the benchmarks look up, found in the generated data rather than written down, so that they
+// follow the data when it changes: the largest listing of each index and the character whose
+// explanation the lookup reaches last.
+#pragma once
+
+#include <vector>
+
+#include "platform/string_list.h"
+#include "platform/text.h"
+
+// The database fields that the index views list by.
+enum class IndexField { kPinyin = 1, kStrokes = 2, kRadical = 3 };
+
+struct Listing {
+  Text value;
+  int records = 0;
+};
+
+// The value of the field that most records hold (on a tie, the first to reach that count), and how
+// many records hold it.
+Listing LargestListing(const StringList& database, IndexField field);
+
+// The components that most records hold, the most common first: two-byte pieces of the
+// components field, counted once per record.
+std::vector<Text> MostCommonComponents(const StringList& database, int count);
+
+// The heading of the last entry of an explanation file: the line after the last "^" line but one.
+Text LastExplainedCharacter(const Text& fileName);

@@ -1,0 +1,56 @@
+// The dictionary's program as its benchmark runs it: the same window over the data of the working
+// directory, ending as soon as the window has first been painted. It ends with status 1 when the
+// window was painted before all data had been loaded.
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/desktop_services.h"
+#include "app/form1.h"
+#include "app/main_window.h"
+
+namespace {
+
+// The window paints itself first and its children right after, in the same pass; the queued
+// check runs once that pass is over.
+class FirstPaintWatcher : public QObject {
+ public:
+  explicit FirstPaintWatcher(const TForm1& form) : form_(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      QTimer::singleShot(0, [this] { End(); });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  // Tearing the window down is no part of start-up, so the process ends on the spot.
+  void End() const {
+    const bool loaded = form_.ListBox0.Count() > 2 && form_.StringGrid2.RowCount() > 2 &&
+                        !form_.memo1.Lines().empty();
+    if (!loaded) std::fputs("the window was painted before all data had loaded\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(loaded ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+
+  const TForm1& form_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(kApplicationTitle);
+  QtClipboard clipboard;
+  QtDialogs dialogs;
+  TForm1 form(clipboard, dialogs);
+  MainWindow window(form);
+  FirstPaintWatcher watcher(form);
+  window.installEventFilter(&watcher);
+  window.show();
+  return application.exec();
+}

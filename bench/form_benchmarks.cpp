@@ -1,0 +1,230 @@
+#include "bench/form_benchmarks.h"
+
+#include <memory>
+#include <string>
+
+#include "bench/baselines.h"
+#include "bench/dictionary_facts.h"
+#include "platform/gbk.h"
+#include "support/form_under_test.h"
+#include "tables/row_sort.h"
+#include "tables/scrambled_file.h"
+
+namespace {
+
+constexpr double kStartUpGoal = 30;
+constexpr double kActionGoal = 5;
+constexpr double kScanRatioGoal = 3;
+
+const Text kExplanationFile = "veskzd.txt";
+const Text kDatabaseFile = "veskjnm.mwt";
+
+// The window listens to every model it shows and is told of each change; this form's listeners
+// stand in for it, so that the actions pay for the notifications as they do in the program.
+class ListenedForm : public FormUnderTest {
+ public:
+  ListenedForm() {
+    for (Control* control : {static_cast<Control*>(&Caption), static_cast<Control*>(&memo1),
+                             static_cast<Control*>(&Edit1), static_cast<Control*>(&Panel1)}) {
+      control->SetChangeListener([this] { changed = true; });
+    }
+    for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7}) {
+      label->SetChangeListener([this] { changed = true; });
+    }
+    StringGrid1.SetChangeListener([this] { changed = true; });
+  }
+
+  bool changed = false;
+};
+
+using Click = void (TForm1::*)();
+
+struct ViewButton {
+  const char* action;
+  Click click;
+};
+
+const ViewButton kViewButtons[] = {
+    {"BitBtn1Click: pinyin index", &TForm1::BitBtn1Click},
+    {"BitBtn2Click: stroke-count index", &TForm1::BitBtn2Click},
+    {"BitBtn3Click: radical index", &TForm1::BitBtn3Click},
+    {"BitBtn4Click: component index", &TForm1::BitBtn4Click},
+    {"BitBtn5Click: qu-wei code table", &TForm1::BitBtn5Click},
+    {"BitBtn6Click: internal-code table", &TForm1::BitBtn6Click},
+    {"BitBtn7Click: hard-to-find characters", &TForm1::BitBtn7Click},
+    {"BitBtn8Click: full-width symbols", &TForm1::BitBtn8Click},
+};
+
+struct IndexOfListing {
+  const char* name;
+  IndexField field;
+  Click view;
+};
+
+const IndexOfListing kIndexes[] = {
+    {"pinyin", IndexField::kPinyin, &TForm1::BitBtn1Click},
+    {"stroke count", IndexField::kStrokes, &TForm1::BitBtn2Click},
+    {"radical", IndexField::kRadical, &TForm1::BitBtn3Click},
+};
+
+// A listing's columns hold the database fields from column 1 on.
+int ColumnOf(IndexField field) { return static_cast<int>(field) + 1; }
+
+std::string Utf8(const Text& gbk) { return GbkToUtf8(gbk); }
+
+// Every action but start-up works on one form, started once; each prepares the state it starts
+// from itself.
+ListenedForm& StartedForm() {
+  static ListenedForm* const form = [] {
+    auto* started = new ListenedForm;
+    started->FormShow();
+    return started;
+  }();
+  return *form;
+}
+
+const Text& DatabaseText() {
+  static const Text text = [] {
+    Text decoded;
+    ReadScrambledFile(kDatabaseFile, kScrambleModulus, decoded);
+    return decoded;
+  }();
+  return text;
+}
+
+void RegisterStartUp(Registry& registry) {
+  registry.Add(TableRow::Action("FormShow: both scrambled files, qu-wei table, help text",
+                               kStartUpGoal),
+               [](benchmark::State& state) {
+                 std::unique_ptr<ListenedForm> form;
+                 TimeEach(state, [&] { form = std::make_unique<ListenedForm>(); },
+                          [&] { form->FormShow(); });
+               });
+}
+
+// Each view is entered from another one, as the user does: from the start-up view, or for that
+// view itself from the internal-code table.
+void RegisterViews(Registry& registry) {
+  for (const ViewButton& button : kViewButtons) {
+    const Click before =
+        button.click == &TForm1::BitBtn5Click ? &TForm1::BitBtn6Click : &TForm1::BitBtn5Click;
+    registry.Add(TableRow::Action(button.action, kActionGoal),
+                 [click = button.click, before](benchmark::State& state) {
+                   TForm1& form = StartedForm();
+                   TimeEach(state, [&] { (form.*before)(); }, [&] { (form.*click)(); });
+                 });
+  }
+}
+
+void RegisterDatabaseScan(Registry& registry, std::string action, std::vector<std::string> sought,
+                          std::function<void()> prepare, std::function<void()> act) {
+  std::string baseline = "baseline: memmem";
+  for (const std::string& text : sought) baseline += " \"" + Utf8(text) + "\"";
+  baseline += " through the database text";
+  registry.Add(TableRow::Scan(action, kActionGoal, baseline, kScanRatioGoal),
+               [prepare, act](benchmark::State& state) { TimeEach(state, prepare, act); });
+  registry.Add(TableRow::Baseline(baseline), [sought](benchmark::State& state) {
+    TimeEach(state, [] {},
+             [&] { benchmark::DoNotOptimize(CountOccurrences(DatabaseText(), sought)); });
+  });
+}
+
+struct IndexListing {
+  const IndexOfListing* index;
+  Listing listing;
+};
+
+// The largest listing of each index, listed from its index view. Returns the largest of them.
+IndexListing RegisterListings(Registry& registry) {
+  TForm1& form = StartedForm();
+  IndexListing largest{nullptr, {}};
+  for (const IndexOfListing& index : kIndexes) {
+    const Listing listing = LargestListing(form.ListBox0, index.field);
+    RegisterDatabaseScan(registry,
+                         "ListCharsByValue(" + Utf8(listing.value) + "), largest " + index.name +
+                             " listing: " + std::to_string(listing.records) + " rows",
+                         {"," + listing.value + ","}, [&form, view = index.view] { (form.*view)(); },
+                         [&form, value = listing.value] { form.ListCharsByValue(value); });
+    if (listing.records > largest.listing.records) largest = {&index, listing};
+  }
+  return largest;
+}
+
+// The most common component, and the two most common together.
+void RegisterComponentSearches(Registry& registry) {
+  TForm1& form = StartedForm();
+  const std::vector<Text> common = MostCommonComponents(form.ListBox0, 2);
+  for (const std::vector<Text>& pieces :
+       {std::vector<Text>{common.at(0)}, std::vector<Text>{common.at(0), common.at(1)}}) {
+    Text text;
+    for (const Text& piece : pieces) text += piece;
+    RegisterDatabaseScan(registry, "FindCharsByComponents(" + Utf8(text) + ")", pieces,
+                         [&form, text] {
+                           form.BitBtn4Click();
+                           form.Edit1.SetText(text);
+                         },
+                         [&form] { form.FindCharsByComponents(form.Edit1.GetText()); });
+  }
+}
+
+// The explanation that the lookup reaches last; the baseline finds its record and its entry with
+// memmem, reading the explanation file whole.
+void RegisterDetails(Registry& registry) {
+  TForm1& form = StartedForm();
+  const Text character = LastExplainedCharacter(kExplanationFile);
+  const std::string baseline = "baseline: memmem \"" + Utf8(character) +
+                               "\" through the database text, read and memmem the explanation file";
+  registry.Add(TableRow::Scan("ShowCharInfo + ShowExplanation(" + Utf8(character) +
+                                  "), the last entry of the explanation file",
+                              kActionGoal, baseline, kScanRatioGoal),
+               [&form, character](benchmark::State& state) {
+                 TimeEach(state, [] {},
+                          [&] {
+                            form.ShowCharInfo(character);
+                            form.ShowExplanation(character);
+                          });
+                 if (form.memo1.Lines().empty()) state.SkipWithError("no explanation shown");
+               });
+  registry.Add(TableRow::Baseline(baseline), [character](benchmark::State& state) {
+    const std::string recordStart = "\n" + character + ",";
+    TimeEach(state, [] {},
+             [&] {
+               benchmark::DoNotOptimize(DatabaseText().find(recordStart));
+               benchmark::DoNotOptimize(
+                   EntrySize(ReadFlatFile(kExplanationFile.c_str()), character));
+             });
+  });
+}
+
+// The largest listing, listed anew before each sort so that every sort starts from file order.
+void RegisterSorts(Registry& registry, const IndexListing& largest) {
+  TForm1& form = StartedForm();
+  for (IndexField by : {IndexField::kStrokes, IndexField::kPinyin}) {
+    const std::string byName = by == IndexField::kStrokes ? "笔划数 (numbers)" : "拼音 (text)";
+    registry.Add(TableRow::Action("SortGridRows by " + byName + " of the " +
+                                      std::to_string(largest.listing.records) + " rows of " +
+                                      Utf8(largest.listing.value),
+                                  kActionGoal),
+                 [&form, largest, column = ColumnOf(by)](benchmark::State& state) {
+                   Grid& grid = form.StringGrid1;
+                   TimeEach(state,
+                            [&] {
+                              (form.*largest.index->view)();
+                              form.ListCharsByValue(largest.listing.value);
+                              grid.SetCol(column);
+                            },
+                            [&] { SortGridRows(grid, 2, grid.RowCount() - 1, grid.Col()); });
+                 });
+  }
+}
+
+}  // namespace
+
+void RegisterFormBenchmarks(Registry& registry) {
+  RegisterStartUp(registry);
+  RegisterViews(registry);
+  const IndexListing largest = RegisterListings(registry);
+  RegisterComponentSearches(registry);
+  RegisterDetails(registry);
+  RegisterSorts(registry, largest);
+}

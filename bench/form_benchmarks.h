@@ -1,0 +1,8 @@
+// The user's actions on the dictionary's form over the generated data, each next to the baseline
+// of what its scan costs at the least.
+#pragma once
+
+#include "bench/registry.h"
+
+// Run with the data folder as the working directory.
+void RegisterFormBenchmarks(Registry& registry);

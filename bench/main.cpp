@@ -1,0 +1,24 @@
+// The benchmarks of the dictionary, run on its generated data. Prints one Markdown table of the
+// medians over the repetitions to standard output; the progress goes to standard error.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench/form_benchmarks.h"
+#include "bench/table_reporter.h"
+#include "bench/whole_process.h"
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The dictionary finds its files in the working directory.
+  std::filesystem::current_path(VESKORA_DATA_DIR);
+
+  Registry registry;
+  RegisterFormBenchmarks(registry);
+  RegisterWholeProcess(registry, VESKORA_FIRST_PAINT_PROGRAM);
+  TableReporter reporter(registry.Rows());
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
