@@ -1,6 +1,7 @@
 #include "tables/grid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/platform_error.h"
 
@@ -69,23 +70,43 @@ Grid::Grid(const Design& design)
       clientHeight_(design.clientHeight) {}
 
 const Text& Grid::Cell(int col, int row) const {
-  if (row < 0 || col < 0 || static_cast<size_t>(row) >= rows_.size()) return kEmpty;
+  const Text* stored = StoredCell(col, row);
+  return stored ? *stored : kEmpty;
+}
+
+// Negative indices turn into huge unsigned ones, beyond any storage.
+const Text* Grid::StoredCell(int col, int row) const {
+  if (static_cast<size_t>(row) >= rows_.size()) return nullptr;
   const std::vector<Text>& cells = rows_[row];
-  if (static_cast<size_t>(col) >= cells.size()) return kEmpty;
+  return static_cast<size_t>(col) < cells.size() ? &cells[col] : nullptr;
+}
+
+Text* Grid::StoredCell(int col, int row) {
+  return const_cast<Text*>(std::as_const(*this).StoredCell(col, row));
+}
+
+// A row's storage grows to the column count at once rather than a cell at a time, as the views
+// write their rows from left to right.
+Text& Grid::CellSlot(int col, int row) {
+  if (static_cast<size_t>(row) >= rows_.size()) rows_.resize(static_cast<size_t>(row) + 1);
+  std::vector<Text>& cells = rows_[row];
+  if (static_cast<size_t>(col) >= cells.size()) {
+    cells.resize(static_cast<size_t>(std::max(col + 1, colCount_)));
+  }
   return cells[col];
 }
 
-Text* Grid::CellSlot(int col, int row) {
-  if (static_cast<size_t>(row) >= rows_.size()) rows_.resize(static_cast<size_t>(row) + 1);
-  std::vector<Text>& cells = rows_[row];
-  if (static_cast<size_t>(col) >= cells.size()) cells.resize(static_cast<size_t>(col) + 1);
-  return &cells[col];
-}
-
-void Grid::SetCell(int col, int row, Text text) {
+void Grid::SetCell(int col, int row, std::string_view text) {
   if (col < 0 || row < 0) throw PlatformError::GridIndexOutOfRange();
-  if (Cell(col, row) == text) return;
-  *CellSlot(col, row) = std::move(text);
+  if (Text* stored = StoredCell(col, row)) {
+    if (*stored == text) return;
+    stored->assign(text);
+  } else {
+    if (text.empty()) return;  // a cell never written reads as the empty text already
+    // Making room may move the cell that `text` views, so it is copied first.
+    Text copy(text);
+    CellSlot(col, row) = std::move(copy);
+  }
   Changed();
 }
 
@@ -110,7 +131,8 @@ void Grid::SetRowCount(int count) {
   }
   rowCount_ = count;
   row_ = std::min(row_, count - 1);
-  ClampTopLeft();
+  // The rows leave the scrollable columns as they are.
+  ClampTopRow();
   Changed();
 }
 
@@ -195,6 +217,16 @@ void Grid::AssignRow(int row, const std::vector<Text>& texts) {
   for (int c = 0; c < count; ++c) SetCell(c, row, texts[c]);
 }
 
+void Grid::ExchangeRows(int rowA, int rowB) {
+  if (rowA < 0 || rowB < 0) throw PlatformError::GridIndexOutOfRange();
+  if (rowA == rowB) return;
+  // Both rows get their storage before either is held, since making room may move rows.
+  CellSlot(0, rowA);
+  CellSlot(0, rowB);
+  for (int c = 0; c < colCount_; ++c) rows_[rowA][c].swap(rows_[rowB][c]);
+  Changed();
+}
+
 void Grid::SetRowCommaText(int row, const Text& commaText) {
   if (row < 0) throw PlatformError::GridIndexOutOfRange();
   if (static_cast<size_t>(row) < rows_.size()) rows_[row].clear();
@@ -209,8 +241,10 @@ void Grid::MoveToOrigin() {
   row_ = topRow_ = fixedRows_;
 }
 
+void Grid::ClampTopRow() { topRow_ = std::clamp(topRow_, fixedRows_, MaxTopRow()); }
+
 void Grid::ClampTopLeft() {
-  topRow_ = std::clamp(topRow_, fixedRows_, MaxTopRow());
+  ClampTopRow();
   leftCol_ = std::clamp(leftCol_, fixedCols_, MaxLeftCol());
 }
 

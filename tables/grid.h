@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "platform/text.h"
@@ -28,8 +29,8 @@ class Grid {
   // A cell never written reads as the empty text, wherever it lies.
   const Text& Cell(int col, int row) const;
   // Writes at any column and row >= 0, inside or outside the counts; negative ones fail with
-  // "Grid index out of range".
-  void SetCell(int col, int row, Text text);
+  // "Grid index out of range". The text may be another cell of the grid.
+  void SetCell(int col, int row, std::string_view text);
 
   int ColCount() const { return colCount_; }
   int RowCount() const { return rowCount_; }
@@ -69,6 +70,8 @@ class Grid {
   std::vector<Text> RowTexts(int row) const;
   // Writes the texts into the row from column 0 on, as many as the shorter of list and columns.
   void AssignRow(int row, const std::vector<Text>& texts);
+  // Exchanges the texts of columns 0 to ColCount() - 1 of two rows; the other cells stay.
+  void ExchangeRows(int rowA, int rowB);
   // Empties every cell of the row, then stores the fields of a comma text from column 0 on (an
   // empty field as one blank), dropping fields beyond the column count.
   void SetRowCommaText(int row, const Text& commaText);
@@ -77,8 +80,13 @@ class Grid {
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
  private:
-  Text* CellSlot(int col, int row);
+  // The stored text of a cell, or null for a cell never given storage.
+  const Text* StoredCell(int col, int row) const;
+  Text* StoredCell(int col, int row);
+  // The storage of a cell, made on first use.
+  Text& CellSlot(int col, int row);
   void MoveToOrigin();
+  void ClampTopRow();
   void ClampTopLeft();
   void ScrollIntoView();
   int VisibleRowCount() const;

@@ -72,12 +72,7 @@ class RowSorter {
 
   // Every column moves, the row numbers in column 0 too.
   void Exchange(long long i, long long j) {
-    if (i == j) return;
-    const int rowI = static_cast<int>(i);
-    const int rowJ = static_cast<int>(j);
-    std::vector<Text> saved = grid_.RowTexts(rowI);
-    grid_.AssignRow(rowI, grid_.RowTexts(rowJ));
-    grid_.AssignRow(rowJ, saved);
+    grid_.ExchangeRows(static_cast<int>(i), static_cast<int>(j));
   }
 
   Grid& grid_;

@@ -153,3 +153,28 @@ TEST(GridTest, CommaTextOfARow) {
     EXPECT_EQ(grid.Cell(8, 0), "") << "cells beyond the count are emptied too";
   }
 }
+
+TEST(GridTest, ACellWrittenFromAnotherCellOfItsRow) {
+  for (const Text text : {"short", "a text longer than the room inside a string"}) {
+    Grid grid = MainGrid();
+    grid.SetCell(0, 2, text);
+    grid.SetCell(9, 2, grid.Cell(0, 2));  // the row's storage grows under the text it copies
+    grid.SetCell(1, 2, grid.Cell(9, 2));
+    EXPECT_EQ(grid.Cell(9, 2), text);
+    EXPECT_EQ(grid.Cell(1, 2), text);
+  }
+}
+
+TEST(GridTest, ExchangingRowsMovesTheColumnsOfTheCount) {
+  Grid grid = MainGrid();  // five columns
+  grid.AssignRow(2, {"1", "a", "b", "c", "d"});
+  grid.SetCell(7, 2, "beyond");
+  grid.AssignRow(3, {"2", "e"});
+  grid.ExchangeRows(2, 3);
+  EXPECT_EQ(grid.RowTexts(2), (std::vector<Text>{"2", "e", "", "", ""}));
+  EXPECT_EQ(grid.RowTexts(3), (std::vector<Text>{"1", "a", "b", "c", "d"}));
+  EXPECT_EQ(grid.Cell(7, 2), "beyond");
+  grid.ExchangeRows(3, 40);  // with a row that was never written
+  EXPECT_EQ(grid.RowTexts(40), (std::vector<Text>{"1", "a", "b", "c", "d"}));
+  EXPECT_EQ(grid.Cell(1, 3), "");
+}
