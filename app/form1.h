@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "platform/clipboard.h"
 #include "platform/controls.h"
@@ -78,8 +79,8 @@ class TForm1 {
   void LoadVariantTable();
   // The parts both listings share (lookup/listing.cpp).
   void StartListing();
-  void WriteListingHeaders(std::span<Text> fields);
-  void AddListingRow(std::span<const Text> fields);
+  void WriteListingHeaders(std::span<std::string_view> fields);
+  void AddListingRow(std::span<const std::string_view> fields);
 
   Clipboard& clipboard_;
   Dialogs& dialogs_;

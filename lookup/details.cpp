@@ -31,15 +31,12 @@ Text CodeLine(const Text& text, int firstZone, int lastZone) {
 
 void TForm1::ShowCharInfo(const Text& character) {
   Panel1.SetVisible(true);
-  const std::vector<Text>& lines = ListBox0.Items();
-  const Text* record = nullptr;
-  for (size_t i = 2; i < lines.size() && !record; ++i) {
-    if (lines[i].starts_with(character)) record = &lines[i];
-  }
-  if (!record) return;
+  int record = 2;
+  while (record < ListBox0.Count() && !ListBox0[record].starts_with(character)) ++record;
+  if (record == ListBox0.Count()) return;
   std::array<Text, 5> fields;
   int count = 0;
-  SplitFields(*record, ',', fields, count);
+  SplitFields(ListBox0[record], ',', fields, count);
 
   Label7.SetCaption({});
   Text variant = character;

@@ -10,9 +10,10 @@
 
 namespace {
 
-// Every database line has five fields: character, pinyin, strokes, radical, components.
+// Every database line has five fields: character, pinyin, strokes, radical, components. They are
+// views of the database's lines, which stay put while a listing reads them.
 constexpr int kFieldCount = 5;
-using Fields = std::array<Text, kFieldCount>;
+using Fields = std::array<std::string_view, kFieldCount>;
 
 constexpr int kComponentsColumn = 5;
 
@@ -42,7 +43,7 @@ const Text kEdit1Hint = Gbk("双击字元输入框，得到含这些字元的全
 const Text kNoResultBefore = Gbk("没有含");
 const Text kNoResultAfter = Gbk("这些字元的汉字");
 
-void SplitRecord(const Text& line, std::span<Text> fields) {
+void SplitRecord(std::string_view line, std::span<std::string_view> fields) {
   int count = 0;
   SplitFields(line, ',', fields, count);
 }
@@ -56,14 +57,14 @@ void TForm1::StartListing() {
   StringGrid1.SetColWidth(kComponentsColumn, 1);
 }
 
-void TForm1::WriteListingHeaders(std::span<Text> fields) {
+void TForm1::WriteListingHeaders(std::span<std::string_view> fields) {
   for (int headerRow = 0; headerRow < 2; ++headerRow) {
     SplitRecord(ListBox0[headerRow], fields);
     for (int k = 0; k < kFieldCount; ++k) StringGrid1.SetCell(k + 1, headerRow, fields[k]);
   }
 }
 
-void TForm1::AddListingRow(std::span<const Text> fields) {
+void TForm1::AddListingRow(std::span<const std::string_view> fields) {
   const int row = StringGrid1.RowCount();
   StringGrid1.SetRowCount(row + 1);
   for (int k = 0; k < kFieldCount; ++k) StringGrid1.SetCell(k + 1, row, fields[k]);
@@ -86,10 +87,9 @@ void TForm1::ListCharsByValue(const Text& value) {
   // part of a two-byte character. So it matches field 2, 3 or 4 as a whole, and only matching
   // lines are cut into fields.
   bool listed = false;
-  const std::vector<Text>& lines = ListBox0.Items();
-  for (size_t i = 2; i < lines.size(); ++i) {
-    if (lines[i].find(pattern) == Text::npos) continue;
-    SplitRecord(lines[i], fields);
+  for (int i = ListBox0.FirstContaining(pattern, 2); i < ListBox0.Count();
+       i = ListBox0.FirstContaining(pattern, i + 1)) {
+    SplitRecord(ListBox0[i], fields);
     AddListingRow(fields);
     listed = true;
   }
@@ -112,9 +112,8 @@ void TForm1::FindCharsByComponents(const Text& text) {
   // radical and components joined, that is at an even offset.
   bool listed = false;
   Text joined;
-  const std::vector<Text>& lines = ListBox0.Items();
-  for (size_t i = 2; i < lines.size(); ++i) {
-    SplitRecord(lines[i], fields);
+  for (int i = 2; i < ListBox0.Count(); ++i) {
+    SplitRecord(ListBox0[i], fields);
     joined.assign(fields[0]).append(fields[3]).append(fields[4]);
     bool qualifies = true;
     for (const Text& piece : pieces) {

@@ -64,16 +64,16 @@ std::vector<uint8_t> FieldWidths(const Grid& grid, int dataColumns,
 
 // Field k takes widths[k] bytes (fewer, or none, where the line ends) and one byte of any value
 // separates it from the next.
-void SliceFixedWidth(const Text& line, const std::vector<uint8_t>& widths, std::span<Text> fields) {
+void SliceFixedWidth(std::string_view line, const std::vector<uint8_t>& widths, std::span<Text> fields) {
   size_t position = 0;
   for (size_t k = 0; k < widths.size() && k < fields.size(); ++k) {
-    fields[k] = position < line.size() ? line.substr(position, widths[k]) : Text();
+    fields[k] = position < line.size() ? line.substr(position, widths[k]) : std::string_view();
     position += widths[k] + 1;
   }
 }
 
 // Fills the fields from a record line. Entries the line does not reach keep what they held.
-void CutRecord(const Text& line, const TypedFormat& format, const std::vector<uint8_t>& widths,
+void CutRecord(std::string_view line, const TypedFormat& format, const std::vector<uint8_t>& widths,
                std::span<Text> fields) {
   if (format.fixedWidth) {
     SliceFixedWidth(line, widths, fields);

@@ -10,22 +10,32 @@ namespace {
 // The split has always stopped here, whatever room the caller has.
 constexpr size_t kMaxPieces = 32767;
 
-}  // namespace
-
-void SplitFields(const Text& line, char separator, std::span<Text> pieces, int& count) {
+template <class Piece>
+void SplitInto(std::string_view line, char separator, std::span<Piece> pieces, int& count) {
   const size_t capacity = std::min(pieces.size(), kMaxPieces);
   size_t stored = 0;
   size_t start = 0;
   while (stored < capacity) {
     size_t end = line.find(separator, start);
-    if (end == Text::npos) {
-      pieces[stored++].assign(line, start);
+    if (end == std::string_view::npos) {
+      pieces[stored++] = line.substr(start);
       break;
     }
-    pieces[stored++].assign(line, start, end - start);
+    pieces[stored++] = line.substr(start, end - start);
     start = end + 1;
   }
   count = static_cast<int>(stored);
+}
+
+}  // namespace
+
+void SplitFields(std::string_view line, char separator, std::span<Text> pieces, int& count) {
+  SplitInto(line, separator, pieces, count);
+}
+
+void SplitFields(std::string_view line, char separator, std::span<std::string_view> pieces,
+                 int& count) {
+  SplitInto(line, separator, pieces, count);
 }
 
 int CountSeparators(const Text& line, const Text& separator) {

@@ -4,12 +4,17 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/text.h"
 
 // Cuts `line` at every `separator` byte into `pieces` and sets `count` to the number of pieces.
 // Entries after the last piece keep what they held. Never writes past pieces.size().
-void SplitFields(const Text& line, char separator, std::span<Text> pieces, int& count);
+void SplitFields(std::string_view line, char separator, std::span<Text> pieces, int& count);
+// The same cut into views of the line, for a reader that copies only some of the pieces; the
+// views are valid as long as the line.
+void SplitFields(std::string_view line, char separator, std::span<std::string_view> pieces,
+                 int& count);
 
 // The number of occurrences of `separator` in `line`, overlapping ones included.
 int CountSeparators(const Text& line, const Text& separator);

@@ -49,3 +49,24 @@ TEST(StringListTest, IndexOutsideTheListFails) {
     }
   }
 }
+
+// The search runs through all items at once; a hit counts only where it lies within one item.
+TEST(StringListTest, FirstContaining) {
+  StringList list;
+  list.SetText("ab,1,\r\ncd,2,\r\n,1,x\r\n");
+  list.Add("e\nf");  // an item may hold a line feed
+  struct Case {
+    std::string sought;
+    int first;
+    int index;
+  };
+  const Case cases[] = {
+      {",1,", 0, 0},  {",1,", 1, 2},  {",1,", 3, 4},  // the next after each hit, then none
+      {"d,2", 0, 1},  {",\nc", 0, 4},                  // not across the end of an item
+      {"1,\ncd", 0, 4}, {"e\nf", 0, 3},  {"", 2, 2},
+      {"ab", -1, 0},  {"ab", 4, 4},  {"x", 7, 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(list.FirstContaining(c.sought, c.first), c.index) << c.sought << " from " << c.first;
+  }
+}

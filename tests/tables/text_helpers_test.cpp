@@ -68,6 +68,22 @@ TEST(SplitFieldsTest, StopsAtTheCapacityOfThePieces) {
   EXPECT_EQ(noneCount, 0);
 }
 
+// Cut into views, a line gives the same pieces as cut into texts, and entries it does not reach
+// keep what they held.
+TEST(SplitFieldsTest, ViewsOfTheLine) {
+  const Text lines[] = {"1,2,3,4,5", "a,,b", "x,y", ",", "", "p,q,r,s,t,u,v"};
+  Pieces texts(5);
+  std::array<std::string_view, 5> views;
+  for (const Text& line : lines) {
+    int textCount = -1;
+    int viewCount = -1;
+    SplitFields(line, ',', texts, textCount);
+    SplitFields(line, ',', views, viewCount);
+    EXPECT_EQ(viewCount, textCount) << line;
+    EXPECT_EQ(Pieces(views.begin(), views.end()), texts) << line;
+  }
+}
+
 TEST(SplitFieldsTest, NeverStoresMoreThan32767Pieces) {
   auto [pieces, count] = Split(Text(40000, ','), ',', 40001);
   EXPECT_EQ(count, 32767);
