@@ -19,13 +19,12 @@ void TForm1::ShowExplanation(const Text& character) {
   if (!FileExists(kExplanationFile)) return;
   memo1.Clear();
   TextFile file(kExplanationFile);
-  Text line;
   do {
-    file.ReadLine(line);
+    std::string_view line = file.ReadLine();
     if (line != character) continue;
     for (int allowance = kEntryLineAllowance; allowance > 0; --allowance) {
       memo1.Append(line);
-      file.ReadLine(line);
+      line = file.ReadLine();
       if (line == kEntryEnd) return;
     }
     // The allowance is used up: the line read last is dropped and the scan goes on.

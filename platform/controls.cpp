@@ -34,8 +34,8 @@ void Memo::Clear() {
   NotifyChanged();
 }
 
-void Memo::Append(const Text& line) {
-  lines_.push_back(line);
+void Memo::Append(std::string_view line) {
+  lines_.emplace_back(line);
   NotifyChanged();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,7 +61,7 @@ class Memo : public Control {
  public:
   const std::vector<Text>& Lines() const { return lines_; }
   void Clear();
-  void Append(const Text& line);
+  void Append(std::string_view line);
   // Replaces the content with the lines of a file (CR LF, CR or LF end a line; NUL ends the
   // text). A file that cannot be opened leaves the content as it was.
   void LoadFromFile(const Text& name);

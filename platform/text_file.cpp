@@ -39,8 +39,26 @@ bool TextFile::Eof() {
   return !Fill();
 }
 
-void TextFile::ReadLine(Text& line) {
-  line.clear();
+// In place when the line ends inside the buffer and holds no CR but one just before its LF;
+// otherwise put together from the buffers it spans.
+std::string_view TextFile::ReadLine() {
+  if (position_ < size_ || Fill()) {
+    const char* begin = buffer_.data() + position_;
+    const char* end = buffer_.data() + size_;
+    if (const char* lf = static_cast<const char*>(std::memchr(begin, '\n', end - begin))) {
+      const char* stop = lf > begin && lf[-1] == '\r' ? lf - 1 : lf;
+      if (!std::memchr(begin, '\r', stop - begin)) {
+        position_ = lf + 1 - buffer_.data();
+        return std::string_view(begin, stop - begin);
+      }
+    }
+  }
+  assembled_.clear();
+  AppendLine(assembled_);
+  return assembled_;
+}
+
+void TextFile::AppendLine(Text& line) {
   while (position_ < size_ || Fill()) {
     const char* begin = buffer_.data() + position_;
     const char* end = buffer_.data() + size_;

@@ -21,6 +21,16 @@ std::vector<std::string> ReadAll(const std::string& content) {
   return lines;
 }
 
+// The same through the lines as views, each copied before the next read.
+std::vector<std::string> ReadAllInPlace(const std::string& content) {
+  TempWorkingDir dir;
+  dir.Write("t.txt", content);
+  TextFile file("t.txt");
+  std::vector<std::string> lines;
+  while (!file.Eof()) lines.emplace_back(file.ReadLine());
+  return lines;
+}
+
 }  // namespace
 
 TEST(TextFileTest, LineRules) {
@@ -50,4 +60,26 @@ TEST(TextFileTest, ReadingAtTheEndGivesEmptyLines) {
   EXPECT_TRUE(file.Eof());
   file.ReadLine(line);
   EXPECT_EQ(line, "");
+}
+
+// The file is read in blocks of 64 KiB: lines shown in place must end inside a block, and the
+// CRs of lines that cross a block's end or hold one inside are dropped all the same.
+TEST(TextFileTest, LinesAtTheEndsOfTheBlocks) {
+  constexpr size_t kBlock = 64 * 1024;
+  const std::string x(kBlock, 'x');
+  struct Case {
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {x.substr(2) + "\r\ny", {x.substr(2), "y"}},    // CR LF end the first block
+      {x.substr(1) + "\r\ny", {x.substr(1), "y"}},    // the CR ends it, the LF starts the next
+      {x + "\r\ny\r\n", {x, "y"}},                  // the line fills the block
+      {x.substr(3) + "\n\r\nz", {x.substr(3), "", "z"}},
+      {"a\rb\r\nc\r\r\nd\r", {"ab", "c", "d"}},  // CRs within lines
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadAllInPlace(c.content), c.lines) << c.content.size();
+    EXPECT_EQ(ReadAll(c.content), c.lines) << c.content.size();
+  }
 }
