@@ -27,15 +27,19 @@ void ForEachRecord(const StringList& database, Visit visit) {
 
 }  // namespace
 
-Listing LargestListing(const StringList& database, IndexField field) {
+std::vector<Listing> LargestListings(const StringList& database, IndexField field, int count) {
   std::map<Text, int> counts;
-  Listing largest;
+  std::vector<Text> inFileOrder;
   ForEachRecord(database, [&](const Fields& fields) {
     const Text& value = fields[static_cast<int>(field)];
-    const int records = ++counts[value];
-    if (records > largest.records) largest = {value, records};
+    if (counts[value]++ == 0) inFileOrder.push_back(value);
   });
-  return largest;
+  std::vector<Listing> listings;
+  for (const Text& value : inFileOrder) listings.push_back({value, counts[value]});
+  std::stable_sort(listings.begin(), listings.end(),
+                   [](const Listing& a, const Listing& b) { return a.records > b.records; });
+  listings.resize(std::min<size_t>(listings.size(), count));
+  return listings;
 }
 
 std::vector<Text> MostCommonComponents(const StringList& database, int count) {
@@ -63,5 +67,5 @@ Text LastExplainedCharacter(const Text& fileName) {
   while (end >= 0 && lines[end] != "^") --end;
   int heading = end - 1;
   while (heading >= 0 && lines[heading] != "^") --heading;
-  return heading + 1 < end ? lines[heading + 1] : Text();
+  return heading + 1 < end ? Text(lines[heading + 1]) : Text();
 }

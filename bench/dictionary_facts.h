@@ -16,12 +16,12 @@ struct Listing {
   int records = 0;
 };
 
-// The value of the field that most records hold (on a tie, the first to reach that count), and how
-// many records hold it.
-Listing LargestListing(const StringList& database, IndexField field);
+// The `count` values of the field that most records hold, the most held first (on a tie, the first
+// in file order), each with how many records hold it.
+std::vector<Listing> LargestListings(const StringList& database, IndexField field, int count);
 
-// The components that most records hold, the most common first: two-byte pieces of the
-// components field, counted once per record.
+// The `count` components that most records hold, the most common first (on a tie, the lower
+// code first): two-byte pieces of the components field, counted once per record.
 std::vector<Text> MostCommonComponents(const StringList& database, int count);
 
 // The heading of the last entry of an explanation file: the line after the last "^" line but one.

@@ -134,32 +134,48 @@ struct IndexListing {
   Listing listing;
 };
 
-// The largest listing of each index, listed from its index view. Returns the largest of them.
+// The largest listing of each index, listed from its index view after the next largest one, so
+// that it writes over the texts of another listing as it does in use. Returns the largest of all.
 IndexListing RegisterListings(Registry& registry) {
   TForm1& form = StartedForm();
   IndexListing largest{nullptr, {}};
   for (const IndexOfListing& index : kIndexes) {
-    const Listing listing = LargestListing(form.ListBox0, index.field);
+    const std::vector<Listing> listings = LargestListings(form.ListBox0, index.field, 2);
+    const Listing& listing = listings.at(0);
     RegisterDatabaseScan(registry,
                          "ListCharsByValue(" + Utf8(listing.value) + "), largest " + index.name +
                              " listing: " + std::to_string(listing.records) + " rows",
-                         {"," + listing.value + ","}, [&form, view = index.view] { (form.*view)(); },
+                         {"," + listing.value + ","},
+                         [&form, view = index.view, before = listings.at(1).value] {
+                           (form.*view)();
+                           form.ListCharsByValue(before);
+                           (form.*view)();
+                         },
                          [&form, value = listing.value] { form.ListCharsByValue(value); });
     if (listing.records > largest.listing.records) largest = {&index, listing};
   }
   return largest;
 }
 
-// The most common component, and the two most common together.
+Text Joined(const std::vector<Text>& pieces) {
+  Text text;
+  for (const Text& piece : pieces) text += piece;
+  return text;
+}
+
+// The most common component, and the two most common together, each searched from the component
+// index after the same search one component down the ranking.
 void RegisterComponentSearches(Registry& registry) {
   TForm1& form = StartedForm();
-  const std::vector<Text> common = MostCommonComponents(form.ListBox0, 2);
-  for (const std::vector<Text>& pieces :
-       {std::vector<Text>{common.at(0)}, std::vector<Text>{common.at(0), common.at(1)}}) {
-    Text text;
-    for (const Text& piece : pieces) text += piece;
+  const std::vector<Text> common = MostCommonComponents(form.ListBox0, 3);
+  for (size_t count : {1, 2}) {
+    const std::vector<Text> pieces(common.begin(), common.begin() + count);
+    const Text text = Joined(pieces);
+    const Text before = Joined({common.begin() + 1, common.begin() + 1 + count});
     RegisterDatabaseScan(registry, "FindCharsByComponents(" + Utf8(text) + ")", pieces,
-                         [&form, text] {
+                         [&form, text, before] {
+                           form.Edit1.SetText(before);
+                           form.FindCharsByComponents(before);
                            form.BitBtn4Click();
                            form.Edit1.SetText(text);
                          },

@@ -1,5 +1,6 @@
 #include "bench/registry.h"
 
+#include <chrono>
 #include <exception>
 
 void Registry::Add(TableRow row, std::function<void(benchmark::State&)> run) {
@@ -14,4 +15,17 @@ void Registry::Add(TableRow row, std::function<void(benchmark::State&)> run) {
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
   rows_.push_back(std::move(row));
+}
+
+[[gnu::noinline]] void TimedPart(const std::function<void()>& act) { act(); }
+
+void TimeEach(benchmark::State& state, const std::function<void()>& prepare,
+              const std::function<void()>& act) {
+  for (auto _ : state) {
+    prepare();
+    const auto start = std::chrono::steady_clock::now();
+    TimedPart(act);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(elapsed.count());
+  }
 }

@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -20,14 +19,7 @@ class Registry {
   std::vector<TableRow> rows_;
 };
 
-// Runs `prepare` and then `act` once per iteration and counts the time of `act` alone.
-template <class Prepare, class Act>
-void TimeEach(benchmark::State& state, Prepare prepare, Act act) {
-  for (auto _ : state) {
-    prepare();
-    const auto start = std::chrono::steady_clock::now();
-    act();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(elapsed.count());
-  }
-}
+// Runs `prepare` and then `act` once per iteration and counts the time of `act` alone. `act` runs
+// inside the function TimedPart, which a profiler can single out (valgrind's --toggle-collect).
+void TimeEach(benchmark::State& state, const std::function<void()>& prepare,
+              const std::function<void()>& act);

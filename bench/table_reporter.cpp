@@ -58,6 +58,7 @@ void TableReporter::Finalize() {
   std::ostream& out = GetOutputStream();
   out << "| action | median | ratio to baseline | goal | |\n|---|---:|---:|---|---|\n";
   for (const TableRow& row : rows_) {
+    if (!medians_.contains(row.action)) continue;  // left out by a filter
     const Median& median = medians_[row.action];
     if (!median.error.empty()) {
       out << "| " << row.action << " | failed: " << median.error << " | | | **missed** |\n";
