@@ -3,9 +3,12 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "platform/platform_error.h"
 
@@ -21,6 +24,31 @@ size_t SkipBlanks(const Text& text, size_t i) {
 size_t SkipDigits(const Text& text, size_t i) {
   while (i < text.size() && IsDigit(text[i])) ++i;
   return i;
+}
+
+// A number of at most 15 digits and no exponent, as the numeric columns of the tables hold: its
+// digits make an integer that a double holds exactly, and one division by an exact power of ten
+// rounds correctly, as strtod does. So the value is strtod's, without strtod's cost, which a sort
+// pays at every comparison. Empty for any other number; `number` has passed the pattern check.
+std::optional<double> ShortDecimal(std::string_view number) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = number.front() == '-';
+  if (negative || number.front() == '+') number.remove_prefix(1);
+  int64_t digits = 0;
+  int count = 0;
+  int decimals = -1;  // digits after the point, counted from the point on
+  for (char c : number) {
+    if (c == '.') {
+      decimals = 0;
+      continue;
+    }
+    if (!IsDigit(c) || ++count > 15) return std::nullopt;
+    digits = digits * 10 + (c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  const double value = static_cast<double>(digits) / kPowersOfTen[std::max(decimals, 0)];
+  return negative ? -value : value;
 }
 
 }  // namespace
@@ -66,9 +94,10 @@ double StrToFloat(const Text& text) {
   // A lone "." reads as zero, which strtod would refuse. The number is read in the C locale: the
   // decimal separator is "." whatever locale the window toolkit has set for the process.
   if (text.find_first_of("0123456789", mantissa) >= end) return text[start] == '-' ? -0.0 : 0.0;
+  const std::string_view number = std::string_view(text).substr(start, end - start);
+  if (std::optional<double> value = ShortDecimal(number)) return *value;
   static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-  Text number = text.substr(start, end - start);
-  double value = strtod_l(number.c_str(), nullptr, cLocale);
+  double value = strtod_l(Text(number).c_str(), nullptr, cLocale);
   if (std::isinf(value)) throw PlatformError::InvalidFloat(text);
   return value;
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+
 #include "platform/platform_error.h"
 
 namespace {
@@ -43,6 +47,20 @@ TEST(ConversionsTest, StrToFloatReadsThePlatformPattern) {
   const Case cases[] = {{"12", 12},     {" 12 ", 12},  {"2.5", 2.5}, {"-3", -3},
                         {"+1.5e2", 150}, {"1E-1", 0.1}, {".5", 0.5}, {".", 0}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(StrToFloat(c.text), c.value) << c.text;
+}
+
+// Short numbers are read without strtod; the value must be strtod's to the last bit, the sign of
+// zero included, at the limits of that path and just beyond them.
+TEST(ConversionsTest, StrToFloatGivesStrtodsValue) {
+  for (const char* text :
+       {"0", "-0", "-0.0", "12", " 12 ", "2.5", "0.1", "-7.25", "+.5", "3.", "0.3", "2.675",
+        "123456789012345", "1234567890123456", "9007199254740993", "99999999999999.9",
+        "0.123456789012345", "0.1234567890123456", "00000000000012.5", "1e3", "4.35E-2",
+        "95142426273599.37", "523496474.603100760"}) {  // where two roundings would go wrong
+    const double expected = std::strtod(text, nullptr);
+    const double value = StrToFloat(text);
+    EXPECT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(expected)) << text;
+  }
 }
 
 TEST(ConversionsTest, StrToFloatRefusesEverythingElse) {
