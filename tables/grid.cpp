@@ -220,10 +220,18 @@ void Grid::AssignRow(int row, const std::vector<Text>& texts) {
 void Grid::ExchangeRows(int rowA, int rowB) {
   if (rowA < 0 || rowB < 0) throw PlatformError::GridIndexOutOfRange();
   if (rowA == rowB) return;
-  // Both rows get their storage before either is held, since making room may move rows.
-  CellSlot(0, rowA);
-  CellSlot(0, rowB);
-  for (int c = 0; c < colCount_; ++c) rows_[rowA][c].swap(rows_[rowB][c]);
+  // Both rows get storage for every column before either is held, since making room may move
+  // rows.
+  CellSlot(colCount_ - 1, rowA);
+  CellSlot(colCount_ - 1, rowB);
+  std::vector<Text>& cellsA = rows_[rowA];
+  std::vector<Text>& cellsB = rows_[rowB];
+  // Rows that store no cell beyond the column count trade their whole storage.
+  if (cellsA.size() == static_cast<size_t>(colCount_) && cellsB.size() == cellsA.size()) {
+    cellsA.swap(cellsB);
+  } else {
+    for (int c = 0; c < colCount_; ++c) cellsA[c].swap(cellsB[c]);
+  }
   Changed();
 }
 

@@ -177,4 +177,12 @@ TEST(GridTest, ExchangingRowsMovesTheColumnsOfTheCount) {
   grid.ExchangeRows(3, 40);  // with a row that was never written
   EXPECT_EQ(grid.RowTexts(40), (std::vector<Text>{"1", "a", "b", "c", "d"}));
   EXPECT_EQ(grid.Cell(1, 3), "");
+
+  grid.SetColCount(2);
+  grid.AssignRow(5, {"5", "f"});
+  grid.SetColCount(6);  // rows written with fewer columns exchange all six
+  grid.AssignRow(6, {"6", "g", "h", "i", "j", "k"});
+  grid.ExchangeRows(5, 6);
+  EXPECT_EQ(grid.RowTexts(5), (std::vector<Text>{"6", "g", "h", "i", "j", "k"}));
+  EXPECT_EQ(grid.RowTexts(6), (std::vector<Text>{"5", "f", "", "", "", ""}));
 }
