@@ -43,6 +43,22 @@ const Text kEdit1Hint = Gbk("双击字元输入框，得到含这些字元的全
 const Text kNoResultBefore = Gbk("没有含");
 const Text kNoResultAfter = Gbk("这些字元的汉字");
 
+// Where a two-byte piece first occurs in fields 1, 4 and 5 as if they were joined into one text,
+// or npos. Rather than joining them, it looks in each field and across each seam between two.
+size_t FirstInJoinedFields(const Fields& fields, std::string_view piece) {
+  size_t offset = 0;
+  char last = 0;  // the last byte of the fields so far, when offset > 0
+  for (int k : {0, 3, 4}) {
+    const std::string_view field = fields[k];
+    if (field.empty()) continue;
+    if (offset > 0 && last == piece[0] && field[0] == piece[1]) return offset - 1;
+    if (size_t at = field.find(piece); at != std::string_view::npos) return offset + at;
+    last = field.back();
+    offset += field.size();
+  }
+  return std::string_view::npos;
+}
+
 void SplitRecord(std::string_view line, std::span<std::string_view> fields) {
   int count = 0;
   SplitFields(line, ',', fields, count);
@@ -60,14 +76,14 @@ void TForm1::StartListing() {
 void TForm1::WriteListingHeaders(std::span<std::string_view> fields) {
   for (int headerRow = 0; headerRow < 2; ++headerRow) {
     SplitRecord(ListBox0[headerRow], fields);
-    for (int k = 0; k < kFieldCount; ++k) StringGrid1.SetCell(k + 1, headerRow, fields[k]);
+    StringGrid1.SetCells(1, headerRow, fields);
   }
 }
 
 void TForm1::AddListingRow(std::span<const std::string_view> fields) {
   const int row = StringGrid1.RowCount();
   StringGrid1.SetRowCount(row + 1);
-  for (int k = 0; k < kFieldCount; ++k) StringGrid1.SetCell(k + 1, row, fields[k]);
+  StringGrid1.SetCells(1, row, fields);
   StringGrid1.SetCell(0, row, IntToStr(row - 1));
 }
 
@@ -111,13 +127,11 @@ void TForm1::FindCharsByComponents(const Text& text) {
   // A piece counts only where it first occurs at the start of a character of the character,
   // radical and components joined, that is at an even offset.
   bool listed = false;
-  Text joined;
   for (int i = 2; i < ListBox0.Count(); ++i) {
     SplitRecord(ListBox0[i], fields);
-    joined.assign(fields[0]).append(fields[3]).append(fields[4]);
     bool qualifies = true;
     for (const Text& piece : pieces) {
-      size_t position = joined.find(piece);
+      size_t position = FirstInJoinedFields(fields, piece);
       if (position == Text::npos || position % 2 != 0) {
         qualifies = false;
         break;

@@ -110,6 +110,20 @@ void Grid::SetCell(int col, int row, std::string_view text) {
   Changed();
 }
 
+void Grid::SetCells(int firstCol, int row, std::span<const std::string_view> texts) {
+  if (firstCol < 0 || row < 0) throw PlatformError::GridIndexOutOfRange();
+  const size_t end = firstCol + texts.size();
+  // A row that must grow takes its texts one by one, as growing may move cells they view.
+  if (static_cast<size_t>(row) >= rows_.size() || rows_[row].size() < end) {
+    for (size_t k = 0; k < texts.size(); ++k) SetCell(firstCol + static_cast<int>(k), row, texts[k]);
+    return;
+  }
+  // Copying a text over an equal one costs no more than comparing them first.
+  std::vector<Text>& cells = rows_[row];
+  for (size_t k = 0; k < texts.size(); ++k) cells[firstCol + k].assign(texts[k]);
+  Changed();
+}
+
 void Grid::SetColCount(int count) {
   count = std::max(1, count);
   if (fixedCols_ >= count) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ class Grid {
   // Writes at any column and row >= 0, inside or outside the counts; negative ones fail with
   // "Grid index out of range". The text may be another cell of the grid.
   void SetCell(int col, int row, std::string_view text);
+  // Writes the texts into the row from `firstCol` on, as SetCell does one by one, and tells the
+  // listener once.
+  void SetCells(int firstCol, int row, std::span<const std::string_view> texts);
 
   int ColCount() const { return colCount_; }
   int RowCount() const { return rowCount_; }

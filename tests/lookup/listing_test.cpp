@@ -109,6 +109,36 @@ TEST_F(ListingTest, ComponentSearch) {
   EXPECT_TRUE(form.dialogs().messages.empty());
 }
 
+// The character, radical and components are searched as one joined text: a piece may stand
+// across a seam between two of them, an empty radical included, or within one of them.
+TEST_F(ListingTest, ComponentsAcrossTheSeamsOfTheJoinedFields) {
+  form.ListBox0.SetText(
+      "C2,C8,N3,C2,C20\r\nt,t,t,t,t\r\n"
+      "x,p,1,y,zw\r\n"    // joined xyzw: xy across the first seam, yz across the second
+      "abc,p,1,,de\r\n"   // joined abcde: cd across a seam around an empty radical
+      "ab,p,1,cd,ef\r\n"  // joined abcdef
+      "q,p,1,r,\r\n");    // joined qr: no components
+  struct Case {
+    const char* text;
+    std::vector<Text> characters;
+  };
+  const Case cases[] = {
+      {"xy", {"x"}},           {"yz", {}},     {"zw", {"x"}},   {"cd", {"abc", "ab"}},
+      {"bc", {}},              {"qr", {"q"}},  {"rq", {}},      {"abcd", {"abc", "ab"}},
+      {"efab", {"ab"}},        {"de", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    form.Edit1.SetText(c.text);
+    form.Edit1DblClick();
+    if (c.characters.empty()) {
+      EXPECT_EQ(form.StringGrid1.Cell(0, 1), Gbk("区位码"));  // nothing found
+    } else {
+      EXPECT_EQ(ColumnOfRecords(1), c.characters);
+    }
+  }
+}
+
 TEST_F(ListingTest, OneByteListsEveryRecord) {
   form.Edit1.SetText("a");
   form.Edit1DblClick();

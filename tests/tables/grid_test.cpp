@@ -186,3 +186,24 @@ TEST(GridTest, ExchangingRowsMovesTheColumnsOfTheCount) {
   EXPECT_EQ(grid.RowTexts(5), (std::vector<Text>{"6", "g", "h", "i", "j", "k"}));
   EXPECT_EQ(grid.RowTexts(6), (std::vector<Text>{"5", "f", "", "", "", ""}));
 }
+
+TEST(GridTest, SettingTheCellsOfARow) {
+  Grid grid = MainGrid();  // five columns
+  int told = 0;
+  grid.SetChangeListener([&] { ++told; });
+  const std::vector<std::string_view> texts{"a", "b", "c"};
+  grid.SetCells(2, 3, texts);  // a row never written
+  EXPECT_EQ(grid.RowTexts(3), (std::vector<Text>{"", "", "a", "b", "c"}));
+
+  told = 0;
+  grid.SetCells(1, 3, texts);  // a row with storage is told once
+  EXPECT_EQ(grid.RowTexts(3), (std::vector<Text>{"", "a", "b", "c", "c"}));
+  EXPECT_EQ(told, 1);
+
+  grid.SetCell(0, 4, "short");
+  const std::vector<std::string_view> own{grid.Cell(0, 4), "x"};
+  grid.SetCells(4, 4, own);  // beyond the row's storage, which grows under the first text
+  EXPECT_EQ(grid.Cell(4, 4), "short");
+  EXPECT_EQ(grid.Cell(5, 4), "x");
+  EXPECT_EQ(ErrorOf([&] { grid.SetCells(-1, 0, texts); }), "Grid index out of range");
+}
