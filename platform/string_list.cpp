@@ -51,10 +51,11 @@ void StringList::SetText(std::string_view text) {
   Clear();
   text = text.substr(0, text.find('\0'));
   bytes_.reserve(text.size() + 1);
+  // A plain loop finds the line ends: find_first_of would call memchr for every byte.
+  auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
   size_t i = 0;
   while (i < text.size()) {
-    size_t end = text.find_first_of("\r\n", i);
-    if (end == std::string_view::npos) end = text.size();
+    const size_t end = std::find_if(text.begin() + i, text.end(), isLineEnd) - text.begin();
     Add(text.substr(i, end - i));
     if (end == text.size()) break;
     i = end + 1;
