@@ -7,11 +7,15 @@
 #include <string_view>
 #include <vector>
 
+// Where `sought` first occurs in `text` from `from` on, found by memmem; npos if nowhere.
+size_t FindFrom(std::string_view text, size_t from, std::string_view sought);
+
 // How often each sought text occurs in `text`, every occurrence found by memmem from the start.
 size_t CountOccurrences(std::string_view text, const std::vector<std::string>& sought);
 
-// The whole file read into one buffer with a single read. Fails with std::runtime_error.
-std::string ReadFlatFile(const char* fileName);
+// The whole file read into `content`, whose storage serves again, with a single read. Fails with
+// std::runtime_error.
+void ReadFlatFile(const char* fileName, std::string& content);
 
 // The size of the first entry of `heading` in the text of an explanation file: from its heading
 // line to the "^" line that ends it. 0 when there is none.

@@ -19,22 +19,21 @@ constexpr double kScanRatioGoal = 3;
 const Text kExplanationFile = "veskzd.txt";
 const Text kDatabaseFile = "veskjnm.mwt";
 
-// The window listens to every model it shows and is told of each change; this form's listeners
-// stand in for it, so that the actions pay for the notifications as they do in the program.
+// The window listens to every model it shows and is told of each change, which it only notes to
+// draw later; this form's listeners stand in for it, so that the actions pay for the
+// notifications as they do in the program.
 class ListenedForm : public FormUnderTest {
  public:
   ListenedForm() {
     for (Control* control : {static_cast<Control*>(&Caption), static_cast<Control*>(&memo1),
                              static_cast<Control*>(&Edit1), static_cast<Control*>(&Panel1)}) {
-      control->SetChangeListener([this] { changed = true; });
+      control->SetChangeListener([] {});
     }
     for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7}) {
-      label->SetChangeListener([this] { changed = true; });
+      label->SetChangeListener([] {});
     }
-    StringGrid1.SetChangeListener([this] { changed = true; });
+    StringGrid1.SetChangeListener([] {});
   }
-
-  bool changed = false;
 };
 
 using Click = void (TForm1::*)();
@@ -184,7 +183,7 @@ void RegisterComponentSearches(Registry& registry) {
 }
 
 // The explanation that the lookup reaches last; the baseline finds its record and its entry with
-// memmem, reading the explanation file whole.
+// memmem, reading the explanation file whole into the same buffer each time.
 void RegisterDetails(Registry& registry) {
   TForm1& form = StartedForm();
   const Text character = LastExplainedCharacter(kExplanationFile);
@@ -203,11 +202,12 @@ void RegisterDetails(Registry& registry) {
                });
   registry.Add(TableRow::Baseline(baseline), [character](benchmark::State& state) {
     const std::string recordStart = "\n" + character + ",";
+    std::string explanations;
     TimeEach(state, [] {},
              [&] {
-               benchmark::DoNotOptimize(DatabaseText().find(recordStart));
-               benchmark::DoNotOptimize(
-                   EntrySize(ReadFlatFile(kExplanationFile.c_str()), character));
+               benchmark::DoNotOptimize(FindFrom(DatabaseText(), 0, recordStart));
+               ReadFlatFile(kExplanationFile.c_str(), explanations);
+               benchmark::DoNotOptimize(EntrySize(explanations, character));
              });
   });
 }
