@@ -72,6 +72,7 @@ std::string EncodeUtf8(char32_t codePoint) {
 
 std::string EncodeUtf8(std::u32string_view codePoints) {
   std::string out;
-  for (char32_t cp : codePoints) AppendUtf8(out, cp);
+  for (char32_t cp : codePoints)
+    AppendUtf8(out, cp);
   return out;
 }
