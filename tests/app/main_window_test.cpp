@@ -12,11 +12,13 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "app/design_font.h"
 #include "app/desktop_services.h"
 #include "app/grid_widget.h"
 #include "app/main_window.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
+#include "platform/utf8.h"
 #include "platform/platform_error.h"
 #include "support/small_dictionary.h"
 #include "support/temp_dir.h"
@@ -142,6 +144,21 @@ class MainWindowTest : public QObject {
     QCOMPARE(order, (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
                                             "BitBtn6", "BitBtn7", "StringGrid1", "memo1", "Edit1",
                                             "BitBtn8", "BitBtn9"}));
+  }
+
+  // Every character of the code tables has a glyph; only the private-use areas of GBK have none.
+  void EveryGbkCharacterHasAGlyph() {
+    QFontMetrics metrics(DesignFont(16));
+    QStringList missing;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+      for (int trail = 0x40; trail <= 0xFE; ++trail) {
+        const std::u32string decoded = *DecodeUtf8(GbkToUtf8(Text{char(lead), char(trail)}));
+        const char32_t ch = decoded[0];
+        if (decoded.size() != 1 || ch == 0xFFFD || (ch >= 0xE000 && ch <= 0xF8FF)) continue;
+        if (!metrics.inFontUcs4(ch)) missing << QString::number(lead << 8 | trail, 16);
+      }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
   }
 
   void CodeTableButtonsRebuildTheGrid() {
