@@ -3,7 +3,7 @@
 QFont DesignFont(int pixelSize, bool bold) {
   QFont font;
   font.setFamilies({"新宋体", "NSimSun", "WenQuanYi Micro Hei Mono", "Noto Sans Mono CJK SC",
-                    "WenQuanYi Micro Hei"});
+                    "WenQuanYi Micro Hei", "AR PL UMing CN"});
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   return font;

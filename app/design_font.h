@@ -1,5 +1,6 @@
 // The window's fonts: "新宋体" by name, with CJK fonts that Linux systems have as fallbacks, so
-// that Chinese text never shows as boxes.
+// that Chinese text never shows as boxes. WenQuanYi Micro Hei lacks some components and rare
+// characters of GBK; AR PL UMing has them.
 #pragma once
 
 #include <QFont>

@@ -1,12 +1,11 @@
 #include "datagen/data_files.h"
 
-#include "datagen/scramble.h"
 #include "tables/scrambled_file.h"
 
 std::vector<std::pair<std::string, std::string>> FilesOnDisk(const DataFiles& files) {
   return {
-      {"veskjnm.mwt", Scramble(files.database, kScrambleModulus)},
-      {"veskjf.mwt", Scramble(files.variants, kScrambleModulus)},
+      {"veskjnm.mwt", ScrambleText(files.database, kScrambleModulus)},
+      {"veskjf.mwt", ScrambleText(files.variants, kScrambleModulus)},
       {"veskpy.dhf", files.pinyinIndex},
       {"veskbh.dhf", files.strokeIndex},
       {"veskbs.dhf", files.radicalIndex},

@@ -1,4 +1,4 @@
-// UTF-8 as the sources hold it, and the step from one character to its GBK bytes and back.
+// The step from one character of the sources to its GBK bytes and back.
 #pragma once
 
 #include <optional>
@@ -6,12 +6,7 @@
 #include <string_view>
 
 #include "platform/text.h"
-
-// Empty when the bytes are not well-formed UTF-8.
-std::optional<std::u32string> DecodeUtf8(std::string_view utf8);
-
-std::string EncodeUtf8(char32_t codePoint);
-std::string EncodeUtf8(std::u32string_view codePoints);
+#include "platform/utf8.h"
 
 // The two GBK bytes of a character, or empty when GBK has no two-byte code for it.
 std::optional<Text> CharToGbk(char32_t codePoint);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/utf8.h"
+
 // The tables come from glibc's GB18030 converter, limited to its one- and two-byte codes: they
 // give real characters for the components at FE50..FEA0 and for A8BC/A8BF, where glibc's GBK
 // converter fails. They are built once, on first use, and read without locks afterwards.
@@ -78,58 +80,6 @@ class GbkTables {
 const GbkTables& Tables() {
   static const GbkTables tables;
   return tables;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Reads one UTF-8 code point at text[i], advancing i; empty on a malformed sequence.
-std::optional<char32_t> NextUtf8(std::string_view text, size_t& i) {
-  unsigned char first = static_cast<unsigned char>(text[i]);
-  int extra;
-  char32_t cp;
-  if (first < 0x80) {
-    ++i;
-    return first;
-  } else if (first >= 0xC2 && first < 0xE0) {
-    extra = 1;
-    cp = first & 0x1F;
-  } else if (first >= 0xE0 && first < 0xF0) {
-    extra = 2;
-    cp = first & 0x0F;
-  } else if (first >= 0xF0 && first < 0xF5) {
-    extra = 3;
-    cp = first & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (i + extra >= text.size()) return std::nullopt;
-  for (int k = 1; k <= extra; ++k) {
-    unsigned char next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) return std::nullopt;
-    cp = cp << 6 | (next & 0x3F);
-  }
-  static constexpr char32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-  if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  i += extra + 1;
-  return cp;
 }
 
 }  // namespace

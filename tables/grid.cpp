@@ -21,7 +21,8 @@ std::vector<Text> CommaTextFields(const Text& text) {
   const size_t end = std::min(text.size(), text.find('\0'));
   auto isBlank = [](char c) { return c >= 1 && static_cast<unsigned char>(c) <= ' '; };
   size_t i = 0;
-  while (i < end && isBlank(text[i])) ++i;
+  while (i < end && isBlank(text[i]))
+    ++i;
   while (i < end) {
     Text field;
     if (text[i] == '"') {
@@ -40,15 +41,18 @@ std::vector<Text> CommaTextFields(const Text& text) {
       }
     } else {
       size_t start = i;
-      while (i < end && !isBlank(text[i]) && text[i] != ',') ++i;
+      while (i < end && !isBlank(text[i]) && text[i] != ',')
+        ++i;
       field.assign(text, start, i - start);
     }
     fields.push_back(std::move(field));
-    while (i < end && isBlank(text[i])) ++i;
+    while (i < end && isBlank(text[i]))
+      ++i;
     if (i < end && text[i] == ',') {
       if (i + 1 == end) fields.emplace_back();
       ++i;
-      while (i < end && isBlank(text[i])) ++i;
+      while (i < end && isBlank(text[i]))
+        ++i;
     }
   }
   return fields;
@@ -215,20 +219,26 @@ void Grid::SetClientSize(int width, int height) {
   Changed();
 }
 
-int Grid::MaxTopRow() const { return std::max(fixedRows_, rowCount_ - VisibleRowCount()); }
+int Grid::MaxTopRow() const {
+  return std::max(fixedRows_, rowCount_ - VisibleRowCount());
+}
 
-int Grid::MaxLeftCol() const { return std::max(fixedCols_, LeftColShowingLast(colCount_ - 1)); }
+int Grid::MaxLeftCol() const {
+  return std::max(fixedCols_, LeftColShowingLast(colCount_ - 1));
+}
 
 std::vector<Text> Grid::RowTexts(int row) const {
   std::vector<Text> texts;
   texts.reserve(colCount_);
-  for (int c = 0; c < colCount_; ++c) texts.push_back(Cell(c, row));
+  for (int c = 0; c < colCount_; ++c)
+    texts.push_back(Cell(c, row));
   return texts;
 }
 
 void Grid::AssignRow(int row, const std::vector<Text>& texts) {
   int count = std::min(static_cast<int>(texts.size()), colCount_);
-  for (int c = 0; c < count; ++c) SetCell(c, row, texts[c]);
+  for (int c = 0; c < count; ++c)
+    SetCell(c, row, texts[c]);
 }
 
 void Grid::ExchangeRows(int rowA, int rowB) {
@@ -254,7 +264,8 @@ void Grid::SetRowCommaText(int row, const Text& commaText) {
   if (static_cast<size_t>(row) < rows_.size()) rows_[row].clear();
   std::vector<Text> fields = CommaTextFields(commaText);
   int count = std::min(static_cast<int>(fields.size()), colCount_);
-  for (int c = 0; c < count; ++c) SetCell(c, row, fields[c].empty() ? Text(" ") : fields[c]);
+  for (int c = 0; c < count; ++c)
+    SetCell(c, row, fields[c].empty() ? Text(" ") : fields[c]);
   Changed();
 }
 
@@ -287,7 +298,8 @@ int Grid::VisibleRowCount() const {
 
 int Grid::LeftColShowingLast(int col) const {
   int room = clientWidth_;
-  for (int c = 0; c < fixedCols_; ++c) room -= ColWidth(c) + kGridLine;
+  for (int c = 0; c < fixedCols_; ++c)
+    room -= ColWidth(c) + kGridLine;
   room -= ColWidth(col) + kGridLine;
   int left = col;
   while (left - 1 >= fixedCols_ && room >= ColWidth(left - 1) + kGridLine) {

@@ -11,6 +11,9 @@ inline constexpr int kScrambleModulus = 13;
 // Reads the whole file and undoes the scramble into `text`. The file is opened read-only.
 void ReadScrambledFile(const Text& fileName, int modulus, Text& text);
 
+// The stored form of a text, which ReadScrambledFile turns back into the text.
+Text ScrambleText(const Text& plain, int modulus);
+
 // Writes the text's length (4 bytes, little-endian) and bytes into the stream, then moves the
 // stream's position to 4, so that a list loading from it receives exactly the text.
 void StringToStream(const Text& text, MemoryStream& stream);

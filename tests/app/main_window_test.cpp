@@ -12,11 +12,13 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "app/design_font.h"
 #include "app/desktop_services.h"
 #include "app/grid_widget.h"
 #include "app/main_window.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
+#include "platform/utf8.h"
 #include "platform/platform_error.h"
 #include "support/small_dictionary.h"
 #include "support/temp_dir.h"
@@ -49,11 +51,26 @@ void Type(QWidget* widget, const QString& text) {
   }
 }
 
-// The form with the desktop's own clipboard and message box.
-struct DesktopForm {
+// The window on the small dictionary, with the desktop's own clipboard and message box, shown
+// offscreen. `beforeShow` may change the files or arm a catcher before start-up runs.
+struct OpenWindow {
+  explicit OpenWindow(const std::function<void()>& beforeShow = {}) {
+    WriteSmallDictionary(dir);
+    if (beforeShow) beforeShow();
+    window.show();
+    exposed = QTest::qWaitForWindowExposed(&window);
+  }
+  template <typename Widget>
+  Widget* Find(const char* name) {
+    return window.findChild<Widget*>(name);
+  }
+
+  TempWorkingDir dir;
   QtClipboard clipboard;
   QtDialogs dialogs;
   TForm1 form{clipboard, dialogs};
+  MainWindow window{form};
+  bool exposed = false;
 };
 
 }  // namespace
@@ -63,13 +80,9 @@ class MainWindowTest : public QObject {
 
  private slots:
   void ControlsStandAtTheirDesignPlaces() {
-    TempWorkingDir dir;
-    WriteSmallDictionary(dir);
-    DesktopForm desktop;
-    TForm1& form = desktop.form;
-    MainWindow window(form);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    MainWindow& window = open.window;
 
     QCOMPARE(window.windowTitle(), QString("Veskora V1.1    Orsam编"));
     QCOMPARE(window.frameGeometry().size(), QSize(1024, 740));
@@ -133,13 +146,25 @@ class MainWindowTest : public QObject {
                                             "BitBtn8", "BitBtn9"}));
   }
 
+  // Every character of the code tables has a glyph; only the private-use areas of GBK have none.
+  void EveryGbkCharacterHasAGlyph() {
+    QFontMetrics metrics(DesignFont(16));
+    QStringList missing;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+      for (int trail = 0x40; trail <= 0xFE; ++trail) {
+        const std::u32string decoded = *DecodeUtf8(GbkToUtf8(Text{char(lead), char(trail)}));
+        const char32_t ch = decoded[0];
+        if (decoded.size() != 1 || ch == 0xFFFD || (ch >= 0xE000 && ch <= 0xF8FF)) continue;
+        if (!metrics.inFontUcs4(ch)) missing << QString::number(lead << 8 | trail, 16);
+      }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+  }
+
   void CodeTableButtonsRebuildTheGrid() {
-    TempWorkingDir dir;
-    WriteSmallDictionary(dir);
-    DesktopForm desktop;
-    TForm1& form = desktop.form;
-    MainWindow window(form);
-    window.show();
+    OpenWindow open;
+    TForm1& form = open.form;
+    MainWindow& window = open.window;
     QTest::mouseClick(window.findChild<QPushButton*>("BitBtn6"), Qt::LeftButton);
     QCOMPARE(form.StringGrid1.Cell(0, 1), Gbk("机内码"));
     QCOMPARE(window.findChild<QLabel*>("Label1")->text().left(7), QString("双击按机内码选"));
@@ -148,13 +173,10 @@ class MainWindowTest : public QObject {
   }
 
   void ClicksMoveTheCurrentCellOnlyOnRecordCells() {
-    TempWorkingDir dir;
-    WriteSmallDictionary(dir);
-    DesktopForm desktop;
-    TForm1& form = desktop.form;
-    MainWindow window(form);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    TForm1& form = open.form;
+    MainWindow& window = open.window;
     auto* grid = window.findChild<GridWidget*>("StringGrid1");
     QSignalSpy doubleClicks(grid, &GridWidget::doubleClicked);
     std::vector<QPoint> currentAtDoubleClick;
@@ -189,12 +211,9 @@ class MainWindowTest : public QObject {
   }
 
   void HandlerErrorsShowTheErrorBoxAndTheWindowStays() {
-    TempWorkingDir dir;
-    WriteSmallDictionary(dir);
-    DesktopForm desktop;
-    TForm1& form = desktop.form;
-    MainWindow window(form);
-    window.show();
+    OpenWindow open;
+    TForm1& form = open.form;
+    MainWindow& window = open.window;
     MessageBoxCatcher catcher;
     catcher.Arm();
     window.Dispatch([&] {
@@ -209,12 +228,9 @@ class MainWindowTest : public QObject {
   }
 
   void DoubleClickedCharactersGoToTheClipboard() {
-    TempWorkingDir dir;
-    WriteSmallDictionary(dir);
-    DesktopForm desktop;
-    MainWindow window(desktop.form);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    MainWindow& window = open.window;
     QApplication::clipboard()->clear();
     auto* grid = window.findChild<GridWidget*>("StringGrid1");
     QPoint cell = grid->CellRect(7, 4).center();  // qu-wei 1626
@@ -225,42 +241,38 @@ class MainWindowTest : public QObject {
   }
 
   void TheComponentBoxSearchesOnDoubleClickAndRefusesWhatGbkLacks() {
-    TempWorkingDir dir;
-    WriteSmallDictionary(dir);
-    DesktopForm desktop;
-    MainWindow window(desktop.form);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    TForm1& form = open.form;
+    MainWindow& window = open.window;
     auto* edit = window.findChild<QLineEdit*>("Edit1");
     edit->setFocus();
     Type(edit, "女木");
-    QCOMPARE(desktop.form.Edit1.GetText(), Gbk("女木"));
+    QCOMPARE(form.Edit1.GetText(), Gbk("女木"));
     QCOMPARE(window.findChild<QLabel*>("Label6")->text(),
              QString("双击字元输入框，得到含这些字元的全部汉字"));
     Type(edit, "한");  // Hangul has no GBK code
     QCOMPARE(edit->text(), QString("女木"));
-    QCOMPARE(desktop.form.Edit1.GetText(), Gbk("女木"));
+    QCOMPARE(form.Edit1.GetText(), Gbk("女木"));
 
     MessageBoxCatcher catcher;
     catcher.Arm();
     QTest::mouseDClick(edit, Qt::LeftButton);
     QCOMPARE(catcher.text, QString("没有含\"女木\"这些字元的汉字"));
     QCOMPARE(catcher.icon, QMessageBox::NoIcon);
-    QCOMPARE(desktop.form.StringGrid1.Cell(0, 1), Gbk("区位码"));
+    QCOMPARE(form.StringGrid1.Cell(0, 1), Gbk("区位码"));
   }
 
   void StartUpWithoutHelpTextShowsTheFileOpenError() {
-    TempWorkingDir dir;
-    WriteSmallDictionary(dir);
-    std::filesystem::remove("veskzd.txt");
-    std::filesystem::remove(DiskPath(Gbk("《Tarnel》使用说明.txt")));
-    DesktopForm desktop;
-    MainWindow window(desktop.form);
     MessageBoxCatcher catcher;
-    catcher.Arm();
-    window.show();
+    OpenWindow open([&] {
+      std::filesystem::remove("veskzd.txt");
+      std::filesystem::remove(DiskPath(Gbk("《Tarnel》使用说明.txt")));
+      catcher.Arm();
+    });
+    MainWindow& window = open.window;
     QTRY_VERIFY(!catcher.text.isEmpty());
-    QString path = QString::fromStdString((dir.Path() / "《Tarnel》使用说明.txt").string());
+    QString path = QString::fromStdString((open.dir.Path() / "《Tarnel》使用说明.txt").string());
     QCOMPARE(catcher.text, "Cannot open file \"" + path + "\". No such file or directory.");
     QCOMPARE(window.windowTitle(), QString("Veskora V1.1    Orsam编"));
     QVERIFY(window.isVisible());

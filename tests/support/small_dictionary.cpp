@@ -34,17 +34,9 @@ Text SmallVariantTableText() {
       "马,馬\r\n");
 }
 
-Text Scramble(const Text& plain, int modulus) {
-  Text stored = plain;
-  for (size_t n = 1; n <= stored.size(); ++n) {
-    stored[n - 1] = static_cast<char>(static_cast<unsigned char>(stored[n - 1]) - n % modulus);
-  }
-  return stored;
-}
-
 void WriteSmallDictionary(const TempWorkingDir& dir) {
-  dir.Write("veskjnm.mwt", Scramble(SmallDatabaseText(), kScrambleModulus));
-  dir.Write("veskjf.mwt", Scramble(SmallVariantTableText(), kScrambleModulus));
+  dir.Write("veskjnm.mwt", ScrambleText(SmallDatabaseText(), kScrambleModulus));
+  dir.Write("veskjf.mwt", ScrambleText(SmallVariantTableText(), kScrambleModulus));
   dir.Write("veskpy.dhf", Gbk("C6,C6,C6,C6,C6\r\n"
                               "音节,一声,二声,三声,四声\r\n"
                               "hao,,,hǎo,hào\r\n"

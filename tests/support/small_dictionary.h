@@ -9,7 +9,5 @@
 Text SmallDatabaseText();
 // The decoded variant table.
 Text SmallVariantTableText();
-// The bytes of a scrambled file holding `plain`.
-Text Scramble(const Text& plain, int modulus);
 // Writes the scrambled files, the five index tables, the explanation file and both help texts.
 void WriteSmallDictionary(const TempWorkingDir& dir);

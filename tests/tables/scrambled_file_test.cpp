@@ -14,15 +14,6 @@ using namespace std::string_literals;
 
 namespace {
 
-// The stored form of a text: byte n (from 1) less n mod m.
-std::string Scramble(const Text& text, int modulus) {
-  std::string stored = text;
-  for (size_t n = 1; n <= stored.size(); ++n) {
-    stored[n - 1] = static_cast<char>(static_cast<unsigned char>(stored[n - 1]) - n % modulus);
-  }
-  return stored;
-}
-
 std::string ReadErrorOf(const Text& name, int modulus, Text& text) {
   try {
     ReadScrambledFile(name, modulus, text);
@@ -37,7 +28,7 @@ std::string ReadErrorOf(const Text& name, int modulus, Text& text) {
 TEST(ReadScrambledFileTest, UndoesTheShiftOfEachPosition) {
   TempWorkingDir dir;
   const Text plain = Gbk("啊,a,1,阿\r\n吖,a,6,口\r\n");
-  const std::string stored = Scramble(plain, kScrambleModulus);
+  const std::string stored = ScrambleText(plain, kScrambleModulus);
   EXPECT_EQ(stored[0], plain[0] - 1);  // position 1 is shifted by one
   EXPECT_EQ(stored[1], plain[1] - 2);  // the two bytes of a character by different amounts
   EXPECT_EQ(stored[12], plain[12]);    // position m is stored unchanged
@@ -55,9 +46,22 @@ TEST(ReadScrambledFileTest, SumWrapsAroundAndTheShiftRunsOnAcrossBlocks) {
   EXPECT_EQ(text, "\x00\x01\xFF"s);  // FF at remainder r reads as r - 1; remainder 0 unchanged
 
   Text large(200001, 'x');
-  dir.Write("large", Scramble(large, 7));
+  dir.Write("large", ScrambleText(large, 7));
   ReadScrambledFile("large", 7, text);
   EXPECT_EQ(text, large);
+}
+
+TEST(ScrambleTextTest, StoresEachByteLessItsPositionModuloTheModulus) {
+  // Positions 1, 2 and 3 with modulus 3: shifts 1, 2 and 0; the first byte wraps below 0.
+  EXPECT_EQ(ScrambleText("\x00\x10\x20"s, 3), "\xFF\x0E\x20"s);
+  EXPECT_EQ(ScrambleText("", kScrambleModulus), "");
+  Text everyByte;
+  for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+  TempWorkingDir dir;
+  dir.Write("scrambled", ScrambleText(everyByte, kScrambleModulus));
+  Text read;
+  ReadScrambledFile("scrambled", kScrambleModulus, read);
+  EXPECT_EQ(read, everyByte);
 }
 
 TEST(ReadScrambledFileTest, EmptyFileGivesTheEmptyText) {
@@ -81,7 +85,7 @@ TEST(ReadScrambledFileTest, FailuresLeaveTheCallersTextAlone) {
 
 TEST(ReadScrambledFileTest, ReadOnlyFileLoads) {
   TempWorkingDir dir;
-  dir.Write("installed", Scramble("plain", kScrambleModulus));
+  dir.Write("installed", ScrambleText("plain", kScrambleModulus));
   chmod("installed", 0444);
   Text text;
   ReadScrambledFile("installed", kScrambleModulus, text);
