@@ -1,17 +1,32 @@
 // The dictionary's program as its benchmark runs it: the same window over the data of the working
-// directory, ending as soon as the window has first been painted. It ends with status 1 when the
-// window was painted before all data had been loaded.
+// directory, ending as soon as the window has first been painted. It prints its peak resident
+// memory so far in kB (the kernel's VmHWM) and ends with status 0, or with status 1 when the window
+// was painted before all data had been loaded.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "app/desktop_services.h"
 #include "app/form1.h"
 #include "app/main_window.h"
 
 namespace {
+
+// The peak of this process alone: the resource usage that the parent gets counts the memory of
+// the process that started this one too, up to the start.
+long PeakKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string field;
+  long kilobytes = 0;
+  while (status >> field) {
+    if (field == "VmHWM:" && status >> kilobytes) break;
+  }
+  return kilobytes;
+}
 
 // The window paints itself first and its children right after, in the same pass; the queued
 // check runs once that pass is over.
@@ -33,6 +48,8 @@ class FirstPaintWatcher : public QObject {
     const bool loaded = form_.ListBox0.Count() > 2 && form_.StringGrid2.RowCount() > 2 &&
                         !form_.memo1.Lines().empty();
     if (!loaded) std::fputs("the window was painted before all data had loaded\n", stderr);
+    std::printf("%ld\n", PeakKilobytes());
+    std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(loaded ? EXIT_SUCCESS : EXIT_FAILURE);
   }

@@ -1,21 +1,30 @@
 // The benchmarks of the dictionary, run on its generated data. Prints one Markdown table of the
 // medians over the repetitions to standard output; the progress goes to standard error.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <QApplication>
 #include <filesystem>
 
 #include "bench/form_benchmarks.h"
+#include "bench/grid_paint.h"
 #include "bench/table_reporter.h"
 #include "bench/whole_process.h"
+#include "app/form1.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // The dictionary finds its files in the working directory.
   std::filesystem::current_path(VESKORA_DATA_DIR);
+  // The window painted here and the programs started here run without a display.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(kApplicationTitle);
 
   Registry registry;
   RegisterFormBenchmarks(registry);
+  RegisterGridPaint(registry);
   RegisterWholeProcess(registry, VESKORA_FIRST_PAINT_PROGRAM);
   TableReporter reporter(registry.Rows());
   benchmark::RunSpecifiedBenchmarks(&reporter);

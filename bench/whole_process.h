@@ -5,5 +5,5 @@
 #include "bench/registry.h"
 
 // `firstPaintProgram` is the window program that ends right after its first paint; it runs in the
-// working directory of the benchmarks, the data folder.
+// working directory and the environment of the benchmarks: the data folder, and offscreen.
 void RegisterWholeProcess(Registry& registry, const char* firstPaintProgram);
