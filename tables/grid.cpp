@@ -119,7 +119,9 @@ void Grid::SetCells(int firstCol, int row, std::span<const std::string_view> tex
   const size_t end = firstCol + texts.size();
   // A row that must grow takes its texts one by one, as growing may move cells they view.
   if (static_cast<size_t>(row) >= rows_.size() || rows_[row].size() < end) {
-    for (size_t k = 0; k < texts.size(); ++k) SetCell(firstCol + static_cast<int>(k), row, texts[k]);
+    for (size_t k = 0; k < texts.size(); ++k) {
+      SetCell(firstCol + static_cast<int>(k), row, texts[k]);
+    }
     return;
   }
   // Copying a text over an equal one costs no more than comparing them first.

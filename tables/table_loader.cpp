@@ -64,7 +64,8 @@ std::vector<uint8_t> FieldWidths(const Grid& grid, int dataColumns,
 
 // Field k takes widths[k] bytes (fewer, or none, where the line ends) and one byte of any value
 // separates it from the next.
-void SliceFixedWidth(std::string_view line, const std::vector<uint8_t>& widths, std::span<Text> fields) {
+void SliceFixedWidth(std::string_view line, const std::vector<uint8_t>& widths,
+                     std::span<Text> fields) {
   size_t position = 0;
   for (size_t k = 0; k < widths.size() && k < fields.size(); ++k) {
     fields[k] = position < line.size() ? line.substr(position, widths[k]) : std::string_view();
