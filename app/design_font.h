@@ -1,6 +1,7 @@
-// The window's fonts: "新宋体" by name, with CJK fonts that Linux systems have as fallbacks, so
-// that Chinese text never shows as boxes. WenQuanYi Micro Hei lacks some components and rare
-// characters of GBK; AR PL UMing has them.
+// The window's fonts: "新宋体" by name, with fonts that Linux systems have as fallbacks, so that
+// no GBK character shows as a box or a blank. DejaVu Sans Mono comes first for the Latin letters:
+// WenQuanYi Micro Hei draws the pinyin letters with a caron (ǎ ǐ ǒ ǔ ǘ ǚ ǜ) as blanks. WenQuanYi
+// lacks some components and rare characters of GBK, which AR PL UMing has.
 #pragma once
 
 #include <QFont>

@@ -4,8 +4,8 @@
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 
 # Packages every build needs.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-wqy-microhei
-  fonts-arphic-uming)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-dejavu-core
+  fonts-wqy-microhei fonts-arphic-uming)
 # The open data that datagen reads.
 DATA_PACKAGES=(unicode-data libbz2-dev nodejs ca-certificates)
 # What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures.

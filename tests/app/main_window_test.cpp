@@ -1,13 +1,19 @@
 // The window offscreen: controls at their design places, the grid's clicks and double-clicks,
 // and the error box of the application's event entry.
+#include "app/main_window.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -15,11 +21,10 @@
 #include "app/design_font.h"
 #include "app/desktop_services.h"
 #include "app/grid_widget.h"
-#include "app/main_window.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
-#include "platform/utf8.h"
 #include "platform/platform_error.h"
+#include "platform/utf8.h"
 #include "support/small_dictionary.h"
 #include "support/temp_dir.h"
 
@@ -115,10 +120,11 @@ class MainWindowTest : public QObject {
       QVERIFY2(widget, place.name);
       QCOMPARE(widget->geometry(), place.geometry);
     }
-    const Place labels[] = {{"Label1", {8, 8, 0, 0}, nullptr},    {"Label5", {392, 648, 0, 0}, "字元输入:"},
-                            {"Label6", {392, 680, 0, 0}, ""},     {"Label2", {8, 16, 0, 0}, "字"},
-                            {"Label7", {106, 12, 0, 0}, ""},      {"Label3", {110, 44, 0, 0}, "     "},
-                            {"Label4", {109, 84, 0, 0}, "    "}};
+    const Place labels[] = {
+        {"Label1", {8, 8, 0, 0}, nullptr},  {"Label5", {392, 648, 0, 0}, "字元输入:"},
+        {"Label6", {392, 680, 0, 0}, ""},   {"Label2", {8, 16, 0, 0}, "字"},
+        {"Label7", {106, 12, 0, 0}, ""},    {"Label3", {110, 44, 0, 0}, "     "},
+        {"Label4", {109, 84, 0, 0}, "    "}};
     for (const Place& place : labels) {
       auto* label = window.findChild<QLabel*>(place.name);
       QVERIFY2(label, place.name);
@@ -141,21 +147,33 @@ class MainWindowTest : public QObject {
       }
       widget = widget->nextInFocusChain();
     } while (widget != first);
-    QCOMPARE(order, (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
-                                            "BitBtn6", "BitBtn7", "StringGrid1", "memo1", "Edit1",
-                                            "BitBtn8", "BitBtn9"}));
+    QCOMPARE(order,
+             (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
+                          "BitBtn7", "StringGrid1", "memo1", "Edit1", "BitBtn8", "BitBtn9"}));
   }
 
-  // Every character of the code tables has a glyph; only the private-use areas of GBK have none.
-  void EveryGbkCharacterHasAGlyph() {
-    QFontMetrics metrics(DesignFont(16));
+  // Every character of the code tables is drawn: with a glyph that has an outline, from whichever
+  // font of the list supplies it. Only GBK's private-use areas and the ideographic space have none.
+  void EveryGbkCharacterIsDrawn() {
+    const QFont font = DesignFont(16);
     QStringList missing;
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
       for (int trail = 0x40; trail <= 0xFE; ++trail) {
         const std::u32string decoded = *DecodeUtf8(GbkToUtf8(Text{char(lead), char(trail)}));
         const char32_t ch = decoded[0];
-        if (decoded.size() != 1 || ch == 0xFFFD || (ch >= 0xE000 && ch <= 0xF8FF)) continue;
-        if (!metrics.inFontUcs4(ch)) missing << QString::number(lead << 8 | trail, 16);
+        if (decoded.size() != 1 || ch == 0xFFFD || ch == 0x3000 || (ch >= 0xE000 && ch <= 0xF8FF)) {
+          continue;
+        }
+        QTextLayout layout(QString::fromUcs4(&ch, 1), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        bool drawn = false;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+          for (quint32 glyph : run.glyphIndexes())
+            drawn |= glyph != 0 && !run.rawFont().pathForGlyph(glyph).isEmpty();
+        }
+        if (!drawn) missing << QString::number(lead << 8 | trail, 16);
       }
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
@@ -200,7 +218,8 @@ class MainWindowTest : public QObject {
 
     // The arrow keys move among the record cells and scroll the frozen rows' records.
     grid->setFocus();
-    for (int i = 0; i < 40; ++i) QTest::keyClick(grid, Qt::Key_Down);
+    for (int i = 0; i < 40; ++i)
+      QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(form.StringGrid1.Row(), 45);
     QVERIFY(form.StringGrid1.TopRow() > 2);
     QVERIFY(grid->CellRect(0, 1).isValid());  // the title row stays on screen
