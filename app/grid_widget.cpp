@@ -41,9 +41,8 @@ void GridWidget::ModelChanged() {
 
 void GridWidget::SyncScrollBars() {
   syncingScrollBars_ = true;
-  int visibleRows = std::max(1, (viewport()->height() - grid_.FixedRows() * kRowPitch) / kRowPitch);
   verticalScrollBar()->setRange(0, grid_.MaxTopRow() - grid_.FixedRows());
-  verticalScrollBar()->setPageStep(visibleRows);
+  verticalScrollBar()->setPageStep(grid_.VisibleRowCount());
   verticalScrollBar()->setValue(grid_.TopRow() - grid_.FixedRows());
   horizontalScrollBar()->setRange(0, grid_.MaxLeftCol() - grid_.FixedCols());
   horizontalScrollBar()->setPageStep(1);
@@ -161,7 +160,7 @@ void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void GridWidget::keyPressEvent(QKeyEvent* event) {
-  const int page = std::max(1, (viewport()->height() - grid_.FixedRows() * kRowPitch) / kRowPitch);
+  const int page = grid_.VisibleRowCount();
   int col = grid_.Col();
   int row = grid_.Row();
   switch (event->key()) {

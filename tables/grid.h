@@ -64,8 +64,8 @@ class Grid {
   // Scrolls, keeping the top-left cell within the scrollable range.
   void SetTopLeft(int leftCol, int topRow);
   void SetClientSize(int width, int height);
-  int ClientWidth() const { return clientWidth_; }
-  int ClientHeight() const { return clientHeight_; }
+  // How many non-fixed rows the drawing area shows, at least one.
+  int VisibleRowCount() const;
   // The highest top row and left column at which the last row and column are fully on screen.
   int MaxTopRow() const;
   int MaxLeftCol() const;
@@ -93,7 +93,6 @@ class Grid {
   void ClampTopRow();
   void ClampTopLeft();
   void ScrollIntoView();
-  int VisibleRowCount() const;
   // The leftmost first scrollable column with which `col` is still fully on screen.
   int LeftColShowingLast(int col) const;
   void Changed();
