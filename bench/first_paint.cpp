@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/desktop_services.h"
 #include "app/form1.h"
-#include "app/main_window.h"
+#include "app/qt/desktop_services.h"
+#include "app/qt/main_window.h"
 
 namespace {
 

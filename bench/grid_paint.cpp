@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QImage>
 
-#include "app/grid_widget.h"
-#include "app/main_window.h"
+#include "app/qt/grid_widget.h"
+#include "app/qt/main_window.h"
 #include "platform/gbk.h"
 #include "support/form_under_test.h"
 

@@ -1,6 +1,6 @@
 // The window offscreen: controls at their design places, the grid's clicks and double-clicks,
 // and the error box of the application's event entry.
-#include "app/main_window.h"
+#include "app/qt/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,9 +18,9 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/design_font.h"
-#include "app/desktop_services.h"
-#include "app/grid_widget.h"
+#include "app/qt/design_font.h"
+#include "app/qt/desktop_services.h"
+#include "app/qt/grid_widget.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"

@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/qt/main_window.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -11,9 +11,9 @@
 #include <QToolTip>
 #include <exception>
 
-#include "app/design_font.h"
 #include "app/error_box.h"
-#include "app/grid_widget.h"
+#include "app/qt/design_font.h"
+#include "app/qt/grid_widget.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
 

@@ -1,4 +1,4 @@
-#include "app/grid_widget.h"
+#include "app/qt/grid_widget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

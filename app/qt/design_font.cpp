@@ -1,4 +1,4 @@
-#include "app/design_font.h"
+#include "app/qt/design_font.h"
 
 QFont DesignFont(int pixelSize, bool bold) {
   QFont font;
