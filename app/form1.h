@@ -51,6 +51,9 @@ class TForm1 {
   void ShowExplanation(const Text& character);
   // The double-click on the main grid (lookup/dispatch.cpp).
   void StringGrid1DblClick();
+  // Copies the main grid's current cell to the clipboard and changes nothing else
+  // (lookup/dispatch.cpp).
+  void CopyCurrentCell();
 
   // The window's caption.
   Label Caption;

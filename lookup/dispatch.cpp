@@ -55,3 +55,7 @@ void TForm1::StringGrid1DblClick() {
   }
   clipboard_.SetText(currentText());
 }
+
+void TForm1::CopyCurrentCell() {
+  clipboard_.SetText(StringGrid1.Cell(StringGrid1.Col(), StringGrid1.Row()));
+}

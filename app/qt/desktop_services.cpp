@@ -7,8 +7,13 @@
 #include "app/form1.h"
 #include "platform/gbk.h"
 
+// Where the desktop has a primary selection (X11), the text goes there too, so that a middle click
+// pastes it.
 void QtClipboard::SetText(const Text& text) {
-  QApplication::clipboard()->setText(QString::fromStdString(GbkToUtf8(text)));
+  QClipboard* clipboard = QApplication::clipboard();
+  const QString utf8 = QString::fromStdString(GbkToUtf8(text));
+  clipboard->setText(utf8);
+  if (clipboard->supportsSelection()) clipboard->setText(utf8, QClipboard::Selection);
 }
 
 void QtDialogs::ShowMessage(const Text& message) {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gbk.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kGridLine = 1;
 constexpr int kRowPitch = Grid::kDefaultRowHeight + kGridLine;
-// Text starts two pixels in from the cell's top-left corner.
+// Text starts two design pixels in from the cell's top-left corner.
 constexpr int kTextInset = 2;
 
 }  // namespace
@@ -25,6 +26,36 @@ GridWidget::GridWidget(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent
   viewport()->setBackgroundRole(QPalette::Base);
   grid_.SetChangeListener([this] { ModelChanged(); });
   SyncScrollBars();
+}
+
+void GridWidget::SetDesignFont(const QFont& font) {
+  designFont_ = font;
+  ApplyScale();
+}
+
+void GridWidget::SetScale(double scale) {
+  scale_ = scale;
+  ApplyScale();
+}
+
+void GridWidget::ApplyScale() {
+  QFont font = designFont_;
+  font.setPixelSize(std::max(1, Scaled(designFont_.pixelSize())));
+  setFont(font);
+  SyncClientSize();
+}
+
+// The grid's rules work in design pixels: it is told the drawing area in design pixels, so that
+// it scrolls and pages by the rows and columns that really fit.
+void GridWidget::SyncClientSize() {
+  grid_.SetClientSize(static_cast<int>(viewport()->width() / scale_),
+                      static_cast<int>(viewport()->height() / scale_));
+  SyncScrollBars();
+  viewport()->update();
+}
+
+int GridWidget::Scaled(int designPixels) const {
+  return static_cast<int>(std::lround(designPixels * scale_));
 }
 
 // Model changes come in bursts (a view writes thousands of cells); they are drawn once, after
@@ -59,43 +90,45 @@ void GridWidget::scrollContentsBy(int, int) {
 
 void GridWidget::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  grid_.SetClientSize(viewport()->width(), viewport()->height());
+  SyncClientSize();
 }
 
-std::vector<std::pair<int, int>> GridWidget::VisibleCols() const {
-  std::vector<std::pair<int, int>> cols;
+// Each edge lies at its design position scaled, so that rounding never adds up along a row.
+std::vector<GridWidget::Span> GridWidget::VisibleCols() const {
+  std::vector<Span> cols;
   int x = 0;
   const int width = viewport()->width();
-  for (int c = 0; c < grid_.FixedCols() && x < width; ++c) {
-    cols.emplace_back(c, x);
-    x += grid_.ColWidth(c) + kGridLine;
-  }
-  for (int c = grid_.LeftCol(); c < grid_.ColCount() && x < width; ++c) {
-    cols.emplace_back(c, x);
-    x += grid_.ColWidth(c) + kGridLine;
-  }
+  auto add = [&](int c) {
+    const int next = x + grid_.ColWidth(c) + kGridLine;
+    cols.push_back({c, Scaled(x), Scaled(next - kGridLine)});
+    x = next;
+  };
+  for (int c = 0; c < grid_.FixedCols() && Scaled(x) < width; ++c) add(c);
+  for (int c = grid_.LeftCol(); c < grid_.ColCount() && Scaled(x) < width; ++c) add(c);
   return cols;
 }
 
-std::vector<std::pair<int, int>> GridWidget::VisibleRows() const {
-  std::vector<std::pair<int, int>> rows;
+std::vector<GridWidget::Span> GridWidget::VisibleRows() const {
+  std::vector<Span> rows;
   int y = 0;
   const int height = viewport()->height();
-  for (int r = 0; r < grid_.FixedRows() && y < height; ++r, y += kRowPitch) rows.emplace_back(r, y);
-  for (int r = grid_.TopRow(); r < grid_.RowCount() && y < height; ++r, y += kRowPitch) {
-    rows.emplace_back(r, y);
-  }
+  auto add = [&](int r) {
+    rows.push_back({r, Scaled(y), Scaled(y + Grid::kDefaultRowHeight)});
+    y += kRowPitch;
+  };
+  for (int r = 0; r < grid_.FixedRows() && Scaled(y) < height; ++r) add(r);
+  for (int r = grid_.TopRow(); r < grid_.RowCount() && Scaled(y) < height; ++r) add(r);
   return rows;
 }
 
 QPoint GridWidget::CellAt(const QPoint& position) const {
   int col = -1;
   int row = -1;
-  for (auto [c, x] : VisibleCols()) {
-    if (position.x() >= x && position.x() < x + grid_.ColWidth(c) + kGridLine) col = c;
+  for (const Span& c : VisibleCols()) {
+    if (position.x() >= c.begin && position.x() <= c.end) col = c.index;
   }
-  for (auto [r, y] : VisibleRows()) {
-    if (position.y() >= y && position.y() < y + kRowPitch) row = r;
+  for (const Span& r : VisibleRows()) {
+    if (position.y() >= r.begin && position.y() <= r.end) row = r.index;
   }
   if (col < 0 || row < 0) return {-1, -1};
   return {col, row};
@@ -103,11 +136,11 @@ QPoint GridWidget::CellAt(const QPoint& position) const {
 
 QRect GridWidget::CellRect(int col, int row) const {
   QRect rect;
-  for (auto [c, x] : VisibleCols()) {
-    if (c == col) rect.setX(x), rect.setWidth(grid_.ColWidth(c));
+  for (const Span& c : VisibleCols()) {
+    if (c.index == col) rect.setLeft(c.begin), rect.setRight(c.end - 1);
   }
-  for (auto [r, y] : VisibleRows()) {
-    if (r == row) rect.setY(y), rect.setHeight(Grid::kDefaultRowHeight);
+  for (const Span& r : VisibleRows()) {
+    if (r.index == row) rect.setTop(r.begin), rect.setBottom(r.end - 1);
   }
   return rect.width() > 0 && rect.height() > 0 ? rect : QRect();
 }
@@ -117,28 +150,32 @@ void GridWidget::paintEvent(QPaintEvent* event) {
   painter.setFont(font());
   const QPalette& colours = palette();
   const QRect dirty = event->rect();
+  const int inset = Scaled(kTextInset);
   const auto cols = VisibleCols();
-  for (auto [r, y] : VisibleRows()) {
-    if (y > dirty.bottom() || y + kRowPitch < dirty.top()) continue;
-    for (auto [c, x] : cols) {
-      const int width = grid_.ColWidth(c);
-      const QRect cell(x, y, width, Grid::kDefaultRowHeight);
+  for (const Span& r : VisibleRows()) {
+    if (r.begin > dirty.bottom() || r.end < dirty.top()) continue;
+    for (const Span& c : cols) {
+      const QRect cell(c.begin, r.begin, c.end - c.begin, r.end - r.begin);
       if (!cell.adjusted(0, 0, kGridLine, kGridLine).intersects(dirty)) continue;
-      const bool fixed = c < grid_.FixedCols() || r < grid_.FixedRows();
-      const bool current = !fixed && c == grid_.Col() && r == grid_.Row();
+      const bool fixed = c.index < grid_.FixedCols() || r.index < grid_.FixedRows();
+      const bool current = !fixed && c.index == grid_.Col() && r.index == grid_.Row();
       QColor background = fixed ? colours.color(QPalette::Button)
                                 : current ? colours.color(QPalette::Highlight)
                                           : colours.color(QPalette::Base);
       painter.fillRect(cell, background);
       painter.setPen(fixed ? colours.color(QPalette::Dark) : colours.color(QPalette::Midlight));
-      painter.drawLine(x + width, y, x + width, y + Grid::kDefaultRowHeight);
-      painter.drawLine(x, y + Grid::kDefaultRowHeight, x + width, y + Grid::kDefaultRowHeight);
-      const Text& text = grid_.Cell(c, r);
-      if (text.empty() || width <= kTextInset) continue;
+      painter.drawLine(c.end, r.begin, c.end, r.end);
+      painter.drawLine(c.begin, r.end, c.end, r.end);
+      if (current && hasFocus()) {
+        painter.setPen(QPen(colours.color(QPalette::HighlightedText), 1, Qt::DotLine));
+        painter.drawRect(cell.adjusted(1, 1, -2, -2));
+      }
+      const Text& text = grid_.Cell(c.index, r.index);
+      if (text.empty() || cell.width() <= inset) continue;
       painter.setPen(current ? colours.color(QPalette::HighlightedText)
                              : colours.color(QPalette::Text));
       painter.setClipRect(cell);
-      painter.drawText(cell.adjusted(kTextInset, kTextInset, 0, 0),
+      painter.drawText(cell.adjusted(inset, inset, 0, 0),
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                        QString::fromStdString(GbkToUtf8(text)));
       painter.setClipping(false);
@@ -156,14 +193,20 @@ void GridWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit doubleClicked();
+  if (event->button() == Qt::LeftButton) emit activated();
 }
 
 void GridWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    emit copyRequested();
+    return;
+  }
   const int page = grid_.VisibleRowCount();
   int col = grid_.Col();
   int row = grid_.Row();
   switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: emit activated(); return;
     case Qt::Key_Left: --col; break;
     case Qt::Key_Right: ++col; break;
     case Qt::Key_Up: --row; break;

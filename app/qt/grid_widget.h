@@ -1,6 +1,7 @@
 // GridWidget: draws a Grid and takes the mouse and keys for it. The fixed rows and columns stay
 // in place while the others scroll; only the cells on screen are painted, converted to UTF-8 as
-// they are drawn. The rules of the grid (counts, widths, current cell) live in Grid.
+// they are drawn. The rules of the grid (counts, widths, current cell) live in Grid, in its own
+// design pixels; the widget draws them scaled by its zoom.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -18,9 +19,18 @@ class GridWidget : public QAbstractScrollArea {
   // The viewport rectangle of a cell on screen; empty when it is scrolled away.
   QRect CellRect(int col, int row) const;
 
+  // The font of the cells at the design size.
+  void SetDesignFont(const QFont& font);
+  // Draws the grid at `scale` times its design size: its font and its cells grow together.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
+
  signals:
-  // A double-click on the grid; the first click of the pair has already moved the current cell.
-  void doubleClicked();
+  // A double-click on the grid (the first click of the pair has already moved the current cell),
+  // or Enter on the current cell.
+  void activated();
+  // Ctrl+C: the current cell's text is asked for.
+  void copyRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,14 +41,27 @@ class GridWidget : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
-  // The left edges of the columns on screen, fixed ones first; the same for rows.
-  std::vector<std::pair<int, int>> VisibleCols() const;
-  std::vector<std::pair<int, int>> VisibleRows() const;
+  // A column or row on screen: its index, and where it starts and ends on screen, the grid line
+  // after it excluded.
+  struct Span {
+    int index;
+    int begin;
+    int end;
+  };
+  // The columns on screen, fixed ones first; the same for rows.
+  std::vector<Span> VisibleCols() const;
+  std::vector<Span> VisibleRows() const;
+  // A design coordinate on screen.
+  int Scaled(int designPixels) const;
   void ModelChanged();
   void SyncScrollBars();
+  void ApplyScale();
+  void SyncClientSize();
   void MoveCurrent(int col, int row);
 
   Grid& grid_;
+  QFont designFont_;
+  double scale_ = 1;
   bool syncPending_ = false;
   bool syncingScrollBars_ = false;
 };

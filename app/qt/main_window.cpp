@@ -1,5 +1,6 @@
 #include "app/qt/main_window.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -9,11 +10,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <cmath>
 #include <exception>
 
 #include "app/error_box.h"
 #include "app/qt/design_font.h"
 #include "app/qt/grid_widget.h"
+#include "app/qt/window_layout.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
 
@@ -24,6 +28,13 @@ const QPoint kDesignPosition(111, 72);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kPurple(128, 0, 128);
+// The design sizes of the fonts that zoom.
+constexpr int kGridFontPixels = 16;
+constexpr int kWindowFontPixels = 15;
+// The text pane shows at least this many lines however far the details panel grows.
+constexpr int kLeastMemoLines = 5;
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int kWheelNotch = 120;
 
 QString ToQt(const Text& text) { return QString::fromStdString(GbkToUtf8(text)); }
 
@@ -33,17 +44,27 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
   widget->setPalette(palette);
 }
 
+int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
+
+// The keys of a standard action, and `key` among them whatever the desktop's key scheme.
+QList<QKeySequence> KeysOf(QKeySequence::StandardKey action, const QKeySequence& key) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(action);
+  if (!keys.contains(key)) keys.append(key);
+  return keys;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(TForm1& form, QWidget* parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                  Qt::WindowCloseButtonHint),
+                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form) {
   setObjectName("Form1");
-  setFont(DesignFont(15));
+  setFont(DesignFont(kWindowFontPixels));
   move(kDesignPosition);
+  setMinimumSize(kOuterSize);
   resize(kOuterSize);
 
   // Created in the design's order, which is also the order in which they overlap.
@@ -62,10 +83,13 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
   grid_ = new GridWidget(form_.StringGrid1, this);
   grid_->setObjectName("StringGrid1");
-  grid_->setFont(DesignFont(16));
+  grid_->SetDesignFont(DesignFont(kGridFontPixels));
   grid_->setGeometry(8, 32, 561, 593);
-  connect(grid_, &GridWidget::doubleClicked, this,
+  connect(grid_, &GridWidget::activated, this,
           [this] { Dispatch([this] { form_.StringGrid1DblClick(); }); });
+  connect(grid_, &GridWidget::copyRequested, this,
+          [this] { Dispatch([this] { form_.CopyCurrentCell(); }); });
+  grid_->viewport()->installEventFilter(this);
   tabOrder.push_back(grid_);
 
   memo_ = new QPlainTextEdit(this);
@@ -73,12 +97,16 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   memo_->setGeometry(584, 32, 425, 481);
   memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo_->setTabChangesFocus(true);
+  memo_->viewport()->installEventFilter(this);
   tabOrder.push_back(memo_);
 
   edit_ = new QLineEdit(this);
   edit_->setObjectName("Edit1");
   edit_->setGeometry(464, 640, 105, 23);
   connect(edit_, &QLineEdit::textEdited, this, &MainWindow::EditedByUser);
+  connect(edit_, &QLineEdit::returnPressed, this,
+          [this] { Dispatch([this] { form_.Edit1DblClick(); }); });
   edit_->installEventFilter(this);
   tabOrder.push_back(edit_);
 
@@ -95,9 +123,16 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, kPurple);
 
   // The help button lies over the panel's corner but belongs to the window.
-  tabOrder.push_back(AddButton("BitBtn9", "使用说明", {928, 528, 75, 25}, &TForm1::BitBtn9Click));
+  helpButton_ = AddButton("BitBtn9", "使用说明", {928, 528, 75, 25}, &TForm1::BitBtn9Click);
+  tabOrder.push_back(helpButton_);
 
   for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
+                           "BitBtn7", "BitBtn8", "Label5", "Label6", "Edit1"}) {
+    auto* widget = findChild<QWidget*>(name);
+    underGrid_.emplace_back(widget, widget->pos());
+  }
+  AddShortcuts();
 
   for (Control* model : std::initializer_list<Control*>{&form_.Caption, &form_.memo1, &form_.Edit1,
                                                         &form_.Panel1}) {
@@ -125,9 +160,28 @@ QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QP
   label->move(position);
   label->setFont(DesignFont(fontPixels, bold));
   SetTextColour(label, QPalette::WindowText, colour);
-  labels_.emplace_back(&model, label);
+  labels_.push_back({&model, label, position, fontPixels, bold});
   Watch(model);
   return label;
+}
+
+void MainWindow::AddShortcuts() {
+  auto add = [this](const QList<QKeySequence>& keys, std::function<void()> run) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, std::move(run));
+    addAction(action);
+  };
+  add(QKeySequence::keyBindings(QKeySequence::HelpContents),
+      [this] { Dispatch([this] { form_.BitBtn9Click(); }); });
+  add(KeysOf(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)) +
+          KeysOf(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)),
+      [this] { close(); });
+  // Ctrl and the key of "=" and "+", unshifted, zooms in too.
+  add(KeysOf(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)),
+      [this] { SetZoom(ZoomStep(zoom_, +1)); });
+  add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { SetZoom(ZoomStep(zoom_, -1)); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(kDesignZoom); });
 }
 
 void MainWindow::Watch(Control& model) {
@@ -144,10 +198,10 @@ void MainWindow::ScheduleSync() {
 void MainWindow::Sync() {
   syncPending_ = false;
   setWindowTitle(ToQt(form_.Caption.Caption()));
-  for (auto [model, label] : labels_) {
-    label->setText(ToQt(model->Caption()));
-    label->adjustSize();
-    label->setVisible(model->Visible());
+  for (const ShownLabel& shown : labels_) {
+    shown.label->setText(ToQt(shown.model->Caption()));
+    shown.label->adjustSize();
+    shown.label->setVisible(shown.model->Visible());
   }
   panel_->setVisible(form_.Panel1.Visible());
   QString editText = ToQt(form_.Edit1.GetText());
@@ -197,20 +251,66 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_ && event->type() == QEvent::MouseButtonDblClick) {
     Dispatch([this] { form_.Edit1DblClick(); });
   }
+  const bool zoomable = watched == grid_->viewport() || watched == memo_->viewport();
+  if (zoomable && event->type() == QEvent::Wheel && ZoomByWheel(event)) return true;
   return QWidget::eventFilter(watched, event);
+}
+
+bool MainWindow::ZoomByWheel(const QEvent* event) {
+  const auto* wheel = static_cast<const QWheelEvent*>(event);
+  if (!(wheel->modifiers() & Qt::ControlModifier)) return false;
+  wheelTurn_ += wheel->angleDelta().y();
+  const int steps = wheelTurn_ / kWheelNotch;
+  wheelTurn_ %= kWheelNotch;
+  if (steps != 0) SetZoom(ZoomStep(zoom_, steps));
+  return true;
+}
+
+void MainWindow::SetZoom(int percent) {
+  zoom_ = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
+  const double scale = zoom_ / double(kDesignZoom);
+  grid_->SetScale(scale);
+  memo_->setFont(DesignFont(Scaled(kWindowFontPixels, scale)));
+  LayOut();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOut();
+}
+
+void MainWindow::LayOut() {
+  const WindowLayout layout = LayOutWindow(size() - minimumSize(), zoom_ / double(kDesignZoom),
+                                           kLeastMemoLines * memo_->fontMetrics().lineSpacing());
+  grid_->setGeometry(layout.grid);
+  memo_->setGeometry(layout.memo);
+  panel_->setGeometry(layout.panel);
+  helpButton_->setGeometry(layout.helpButton);
+  for (auto [widget, position] : underGrid_) widget->move(position + QPoint(0, layout.bottomShift));
+  if (layout.panelScale == panelScale_) return;
+  panelScale_ = layout.panelScale;
+  for (const ShownLabel& shown : labels_) {
+    if (shown.label->parentWidget() != panel_) continue;
+    shown.label->move(Scaled(shown.position.x(), panelScale_),
+                      Scaled(shown.position.y(), panelScale_));
+    shown.label->setFont(DesignFont(Scaled(shown.fontPixels, panelScale_), shown.bold));
+    shown.label->adjustSize();
+  }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
   FitOuterSize();
   // The window manager tells the frame's size only once the window is on screen.
   QTimer::singleShot(0, this, [this] { FitOuterSize(); });
-  if (shown_) return;
-  shown_ = true;
   Dispatch([this] { form_.FormShow(); });
 }
 
+// The design's size is the outer size, frame included; the window never gets smaller.
 void MainWindow::FitOuterSize() {
-  QSize frame = frameGeometry().size() - size();
-  resize(kOuterSize - frame);
+  const QSize client = kOuterSize - (frameGeometry().size() - size());
+  setMinimumSize(client);
+  resize(client);
 }

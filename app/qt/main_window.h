@@ -1,11 +1,14 @@
 // MainWindow: shows a TForm1. It builds one widget per control at its design place, keeps each
-// widget in step with its model, and sends every user event into the form through Dispatch.
+// widget in step with its model, and sends every user event into the form through Dispatch. It
+// also owns what is the window's alone: its keys, the zoom of its text and its layout when it
+// grows.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
 #include "app/form1.h"
+#include "app/qt/zoom_steps.h"
 
 class GridWidget;
 class QLabel;
@@ -24,15 +27,30 @@ class MainWindow : public QWidget {
   // ends the handler and is shown in the error box, and the window carries on.
   void Dispatch(const std::function<void()>& handler);
 
+  // The zoom of the grid, the text pane and the details panel, in percent of the design size.
+  int Zoom() const { return zoom_; }
+  void SetZoom(int percent);
+
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A label and where the design puts it.
+  struct ShownLabel {
+    Label* model;
+    QLabel* label;
+    QPoint position;
+    int fontPixels;
+    bool bold;
+  };
+
   QPushButton* AddButton(const char* name, const char* caption, QRect geometry,
                          void (TForm1::*click)());
   QLabel* AddLabel(Label& model, const char* name, QWidget* parent, QPoint position, int fontPixels,
                    bool bold, QColor colour);
+  void AddShortcuts();
   void Watch(Control& model);
   void ScheduleSync();
   // Copies every model's state into its widget.
@@ -40,14 +58,23 @@ class MainWindow : public QWidget {
   void ShowErrorBox(const Text& message);
   void EditedByUser(const QString& text);
   void FitOuterSize();
+  void LayOut();
+  // One step of a Ctrl+wheel turn, in either direction.
+  bool ZoomByWheel(const QEvent* event);
 
   TForm1& form_;
   GridWidget* grid_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
   QLineEdit* edit_ = nullptr;
   QFrame* panel_ = nullptr;
-  std::vector<std::pair<Label*, QLabel*>> labels_;
+  QPushButton* helpButton_ = nullptr;
+  std::vector<ShownLabel> labels_;
+  // The controls under the grid, which follow the bottom edge, at their design places.
+  std::vector<std::pair<QWidget*, QPoint>> underGrid_;
   std::vector<Text> shownMemoLines_;
+  int zoom_ = kDesignZoom;
+  double panelScale_ = 1;
+  int wheelTurn_ = 0;  // the part of a wheel turn not yet taken as a zoom step
   bool syncPending_ = false;
   bool shown_ = false;
 };

@@ -19,66 +19,12 @@
 #include <filesystem>
 
 #include "app/qt/design_font.h"
-#include "app/qt/desktop_services.h"
 #include "app/qt/grid_widget.h"
+#include "open_window.h"
 #include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
 #include "platform/utf8.h"
-#include "support/small_dictionary.h"
-#include "support/temp_dir.h"
-
-namespace {
-
-// Closes the next modal message box as soon as it shows and keeps its caption and text.
-struct MessageBoxCatcher {
-  QString caption;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-
-  void Arm() {
-    QTimer::singleShot(10, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return Arm();
-      caption = box->windowTitle();
-      text = box->text();
-      icon = box->icon();
-      box->accept();
-    });
-  }
-};
-
-// Types text as an input method commits it, one character at a time.
-void Type(QWidget* widget, const QString& text) {
-  for (QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(widget, &press);
-  }
-}
-
-// The window on the small dictionary, with the desktop's own clipboard and message box, shown
-// offscreen. `beforeShow` may change the files or arm a catcher before start-up runs.
-struct OpenWindow {
-  explicit OpenWindow(const std::function<void()>& beforeShow = {}) {
-    WriteSmallDictionary(dir);
-    if (beforeShow) beforeShow();
-    window.show();
-    exposed = QTest::qWaitForWindowExposed(&window);
-  }
-  template <typename Widget>
-  Widget* Find(const char* name) {
-    return window.findChild<Widget*>(name);
-  }
-
-  TempWorkingDir dir;
-  QtClipboard clipboard;
-  QtDialogs dialogs;
-  TForm1 form{clipboard, dialogs};
-  MainWindow window{form};
-  bool exposed = false;
-};
-
-}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -196,9 +142,9 @@ class MainWindowTest : public QObject {
     TForm1& form = open.form;
     MainWindow& window = open.window;
     auto* grid = window.findChild<GridWidget*>("StringGrid1");
-    QSignalSpy doubleClicks(grid, &GridWidget::doubleClicked);
+    QSignalSpy doubleClicks(grid, &GridWidget::activated);
     std::vector<QPoint> currentAtDoubleClick;
-    connect(grid, &GridWidget::doubleClicked, [&] {
+    connect(grid, &GridWidget::activated, [&] {
       currentAtDoubleClick.emplace_back(form.StringGrid1.Col(), form.StringGrid1.Row());
     });
 

@@ -1,0 +1,190 @@
+// The window as a desktop user drives it: keys, copying, zoom and a window that grows.
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWheelEvent>
+
+#include "app/qt/grid_widget.h"
+#include "open_window.h"
+#include "platform/gbk.h"
+
+namespace {
+
+QString Shown(OpenWindow& open, const char* label) { return open.Find<QLabel>(label)->text(); }
+
+// Makes a cell current as a click would, and gives the grid the keyboard.
+GridWidget* SelectCell(OpenWindow& open, int col, int row) {
+  auto* grid = open.Find<GridWidget>("StringGrid1");
+  open.form.StringGrid1.SetCol(col);
+  open.form.StringGrid1.SetRow(row);
+  grid->setFocus();
+  return grid;
+}
+
+}  // namespace
+
+class DesktopUseTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void EnterOnTheGridDoesWhatADoubleClickDoes() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    TForm1& form = open.form;
+    QTest::mouseClick(open.Find<QPushButton>("BitBtn1"), Qt::LeftButton);
+
+    GridWidget* grid = SelectCell(open, 4, 2);  // hǎo in the pinyin index
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(form.StringGrid1.Cell(0, 1), Gbk("hǎo"));
+    QCOMPARE(form.StringGrid1.RowCount(), 3);
+    QCOMPARE(form.StringGrid1.Cell(1, 2), Gbk("好"));
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(grid, Qt::Key_Enter);  // the keypad's, on 好 in the listing
+    QCOMPARE(Shown(open, "Label2"), QString("好"));
+    QCOMPARE(Shown(open, "Label3"), QString("hǎo 6划 部首:女"));
+    QVERIFY(open.Find<QPlainTextEdit>("memo1")->toPlainText().contains("good; well"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("好"));
+  }
+
+  void CtrlCCopiesTheCurrentCellAndChangesNothingElse() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    TForm1& form = open.form;
+    QTest::mouseClick(open.Find<QPushButton>("BitBtn3"), Qt::LeftButton);
+    GridWidget* grid = SelectCell(open, 2, 3);  // a radical of the radical index
+    const Text viewKey = form.StringGrid1.Cell(0, 1);
+    const int rows = form.StringGrid1.RowCount();
+    const QString hint = Shown(open, "Label1");
+    const QString memo = open.Find<QPlainTextEdit>("memo1")->toPlainText();
+
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("马"));
+    QCOMPARE(form.StringGrid1.Cell(0, 1), viewKey);
+    QCOMPARE(form.StringGrid1.RowCount(), rows);
+    QCOMPARE(QPoint(form.StringGrid1.Col(), form.StringGrid1.Row()), QPoint(2, 3));
+    QCOMPARE(Shown(open, "Label1"), hint);
+    QCOMPARE(open.Find<QPlainTextEdit>("memo1")->toPlainText(), memo);
+  }
+
+  void F1ShowsTheHelpText() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    GridWidget* grid = SelectCell(open, 2, 2);  // 啊, which has no explanation
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(open.Find<QPlainTextEdit>("memo1")->toPlainText(), QString());
+    QTest::keyClick(grid, Qt::Key_F1);
+    QCOMPARE(open.Find<QPlainTextEdit>("memo1")->toPlainText(), QString("帮助"));
+  }
+
+  void CtrlQAndCtrlWCloseTheWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W);
+  }
+  void CtrlQAndCtrlWCloseTheWindow() {
+    QFETCH(int, key);
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    QTest::keyClick(open.Find<QLineEdit>("Edit1"), Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(!open.window.isVisible());
+  }
+
+  void EnterInTheComponentBoxSearches() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    auto* edit = open.Find<QLineEdit>("Edit1");
+    edit->setFocus();
+    Type(edit, "马");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(open.form.StringGrid1.Cell(0, 1), Text());
+    QCOMPARE(open.form.StringGrid1.RowCount(), 5);  // 妈, 吗 and 马
+    QVERIFY(Shown(open, "Label1").startsWith("双击“拼音”或“笔划数”或“部首”列"));
+  }
+
+  void ZoomScalesTheDrawingAndCtrl0RestoresIt() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    TForm1& form = open.form;
+    GridWidget* grid = SelectCell(open, 1, 2);
+    const QSize design = grid->CellRect(1, 2).size();
+    QCOMPARE(design, QSize(44, 24));
+
+    QTest::keyClick(grid, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(open.window.Zoom(), 125);
+    QVERIFY(grid->CellRect(1, 2).width() > design.width());
+    QVERIFY(grid->CellRect(1, 2).height() > design.height());
+    QCOMPARE(grid->font().pixelSize(), 20);
+    QCOMPARE(open.Find<QPlainTextEdit>("memo1")->font().pixelSize(), 19);
+    QCOMPARE(form.StringGrid1.ColWidth(1), 44);  // the model keeps its design widths
+    // At the design size there is no room beside the grid for a larger panel.
+    QCOMPARE(open.Find<QWidget>("Panel1")->geometry(), QRect(584, 520, 425, 121));
+    QCOMPARE(grid->width(), 561);
+
+    for (int i = 0; i < 4; ++i) QTest::keyClick(grid, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(open.window.Zoom(), 80);
+    QVERIFY(grid->CellRect(1, 2).width() < design.width());
+
+    QTest::keyClick(grid, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(open.window.Zoom(), 100);
+    QCOMPARE(grid->CellRect(1, 2).size(), design);
+
+    // Ctrl and the wheel zoom over the grid; the wheel alone scrolls.
+    const QPoint at = grid->CellRect(1, 2).center();
+    QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &wheel);
+    QCOMPARE(open.window.Zoom(), 110);
+  }
+
+  // The grid's paging and scrolling follow the rows really drawn, at every zoom.
+  void TheCurrentCellStaysOnScreenAtEveryZoom() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    for (int zoom : {50, 200, 300}) {
+      open.window.SetZoom(zoom);
+      GridWidget* grid = SelectCell(open, 1, 2);
+      for (int i = 0; i < 3; ++i) QTest::keyClick(grid, Qt::Key_PageDown);
+      const QRect current = grid->CellRect(open.form.StringGrid1.Col(), open.form.StringGrid1.Row());
+      QVERIFY2(grid->viewport()->rect().contains(current), qPrintable(QString::number(zoom)));
+      QVERIFY(open.form.StringGrid1.Row() > 2);
+    }
+  }
+
+  void AGrownWindowGivesTheGridTheRoom() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    MainWindow& window = open.window;
+    auto* grid = open.Find<GridWidget>("StringGrid1");
+    const int rows = open.form.StringGrid1.VisibleRowCount();
+    const QSize extra(300, 240);
+    window.resize(window.size() + extra);
+
+    QCOMPARE(grid->geometry(), QRect(8, 32, 561 + 300, 593 + 240));
+    QVERIFY(open.form.StringGrid1.VisibleRowCount() >= rows + 240 / 25);
+    QCOMPARE(open.Find<QWidget>("memo1")->geometry(), QRect(584 + 300, 32, 425, 481 + 240));
+    QCOMPARE(open.Find<QWidget>("Panel1")->geometry(), QRect(584 + 300, 520 + 240, 425, 121));
+    QCOMPARE(open.Find<QWidget>("BitBtn9")->geometry(), QRect(928 + 300, 528 + 240, 75, 25));
+    QCOMPARE(open.Find<QWidget>("BitBtn1")->geometry(), QRect(8, 640 + 240, 89, 25));
+    QCOMPARE(open.Find<QWidget>("Edit1")->geometry(), QRect(464, 640 + 240, 105, 23));
+    QCOMPARE(open.Find<QWidget>("Label5")->pos(), QPoint(392, 648 + 240));
+
+    // With room beside the grid the details panel grows with the zoom.
+    window.resize(window.minimumSize() + QSize(600, 300));
+    window.SetZoom(200);
+    QCOMPARE(open.Find<QWidget>("Panel1")->size(), QSize(850, 242));
+    QCOMPARE(open.Find<QLabel>("Label2")->font().pixelSize(), 192);
+    QCOMPARE(open.Find<QLabel>("Label4")->pos(), QPoint(218, 168));
+    QVERIFY(grid->width() >= 561);
+
+    window.resize(500, 400);
+    QCOMPARE(window.size(), window.minimumSize());
+    QCOMPARE(window.frameGeometry().size(), QSize(1024, 740));
+  }
+};
+
+QTEST_MAIN(DesktopUseTest)
+#include "desktop_use_test.moc"

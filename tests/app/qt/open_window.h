@@ -1,0 +1,65 @@
+// What the window tests share: the window opened offscreen on the small dictionary, a catcher
+// for its modal boxes, and typing as an input method does.
+#pragma once
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "app/form1.h"
+#include "app/qt/desktop_services.h"
+#include "app/qt/main_window.h"
+#include "support/small_dictionary.h"
+#include "support/temp_dir.h"
+
+// Closes the next modal message box as soon as it shows and keeps its caption and text.
+struct MessageBoxCatcher {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+  void Arm() {
+    QTimer::singleShot(10, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return Arm();
+      caption = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      box->accept();
+    });
+  }
+};
+
+// Types text as an input method commits it, one character at a time.
+inline void Type(QWidget* widget, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(widget, &press);
+  }
+}
+
+// The window on the small dictionary, with the desktop's own clipboard and message box, shown
+// offscreen. `beforeShow` may change the files or arm a catcher before start-up runs.
+struct OpenWindow {
+  explicit OpenWindow(const std::function<void()>& beforeShow = {}) {
+    WriteSmallDictionary(dir);
+    if (beforeShow) beforeShow();
+    window.show();
+    exposed = QTest::qWaitForWindowExposed(&window);
+  }
+  template <typename Widget>
+  Widget* Find(const char* name) {
+    return window.findChild<Widget*>(name);
+  }
+
+  TempWorkingDir dir;
+  QtClipboard clipboard;
+  QtDialogs dialogs;
+  TForm1 form{clipboard, dialogs};
+  MainWindow window{form};
+  bool exposed = false;
+};
+
