@@ -51,8 +51,8 @@ class TForm1 {
   void ShowExplanation(const Text& character);
   // The double-click on the main grid (lookup/dispatch.cpp).
   void StringGrid1DblClick();
-  // Copies the main grid's current cell to the clipboard and changes nothing else
-  // (lookup/dispatch.cpp).
+  // Copies the main grid's current cell, when it holds text, to the clipboard and changes
+  // nothing else (lookup/dispatch.cpp).
   void CopyCurrentCell();
 
   // The window's caption.

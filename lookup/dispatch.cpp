@@ -56,6 +56,8 @@ void TForm1::StringGrid1DblClick() {
   clipboard_.SetText(currentText());
 }
 
+// As with a double-click, an empty cell leaves the clipboard alone.
 void TForm1::CopyCurrentCell() {
-  clipboard_.SetText(StringGrid1.Cell(StringGrid1.Col(), StringGrid1.Row()));
+  const Text& text = StringGrid1.Cell(StringGrid1.Col(), StringGrid1.Row());
+  if (!text.empty()) clipboard_.SetText(text);
 }

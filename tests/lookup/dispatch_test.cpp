@@ -149,3 +149,20 @@ TEST_F(DispatchTest, ASortThatFailsEndsTheHandling) {
   EXPECT_EQ(form.Label7.Caption(), "");
   EXPECT_TRUE(Clipboard().empty());
 }
+
+// Copying hands over the cell as it stands (an index value is not listed), and an empty cell
+// leaves the clipboard alone.
+TEST_F(DispatchTest, CopyingTheCurrentCellChangesNothingElse) {
+  form.BitBtn1Click();
+  Select(Gbk("hǎo"));
+  FillPanel();
+  form.CopyCurrentCell();
+  EXPECT_EQ(Clipboard(), GbkTexts({"hǎo"}));
+  EXPECT_EQ(form.StringGrid1.Cell(0, 1), Gbk("拼音"));
+  EXPECT_EQ(form.Label2.Caption(), "old");
+
+  form.StringGrid1.SetCol(3);
+  form.StringGrid1.SetRow(3);  // an empty cell of the index
+  form.CopyCurrentCell();
+  EXPECT_EQ(Clipboard(), GbkTexts({"hǎo"}));
+}
