@@ -3,32 +3,12 @@
 #include <QApplication>
 #include <QImage>
 
-#include "app/qt/grid_widget.h"
-#include "app/qt/main_window.h"
+#include "bench/shown_window.h"
 #include "platform/gbk.h"
-#include "support/form_under_test.h"
 
 namespace {
 
 constexpr double kPaintGoal = 5;
-
-// The dictionary's window, shown (offscreen) and started once.
-struct ShownWindow {
-  ShownWindow() : window(form) {
-    window.show();
-    QApplication::processEvents();
-    grid = window.findChild<GridWidget*>("StringGrid1");
-  }
-
-  FormUnderTest form;
-  MainWindow window;
-  GridWidget* grid = nullptr;
-};
-
-ShownWindow& Shown() {
-  static ShownWindow* const shown = new ShownWindow;
-  return *shown;
-}
 
 struct PaintedView {
   const char* action;

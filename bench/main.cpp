@@ -8,6 +8,7 @@
 
 #include "bench/form_benchmarks.h"
 #include "bench/grid_paint.h"
+#include "bench/input_to_paint.h"
 #include "bench/table_reporter.h"
 #include "bench/whole_process.h"
 #include "app/form1.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   Registry registry;
   RegisterFormBenchmarks(registry);
   RegisterGridPaint(registry);
+  RegisterInputToPaint(registry);
   RegisterWholeProcess(registry, VESKORA_FIRST_PAINT_PROGRAM);
   TableReporter reporter(registry.Rows());
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,0 +1,8 @@
+// What the user feels of an action: the time from the input event sent to the window, offscreen,
+// to the end of the paint it causes. Needs a QApplication.
+#pragma once
+
+#include "bench/registry.h"
+
+// Run with the data folder as the working directory.
+void RegisterInputToPaint(Registry& registry);

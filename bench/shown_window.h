@@ -1,0 +1,17 @@
+// The dictionary's window, shown offscreen on the data of the working directory and started once,
+// for the benchmarks that paint it or drive it. Needs a QApplication.
+#pragma once
+
+#include "app/qt/grid_widget.h"
+#include "app/qt/main_window.h"
+#include "support/form_under_test.h"
+
+struct ShownWindow {
+  ShownWindow();
+
+  FormUnderTest form;
+  MainWindow window;
+  GridWidget* grid = nullptr;
+};
+
+ShownWindow& Shown();
