@@ -32,6 +32,7 @@ TForm1::TForm1(Clipboard& clipboard, Dialogs& dialogs)
       Label3("     "),
       Label4("    "),
       Label5(Gbk("字元输入:")),
+      Label8(Gbk("查字:")),
       clipboard_(clipboard),
       dialogs_(dialogs) {
   Edit1.OnChange = [this] { Edit1Change(); };

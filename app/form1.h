@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/clipboard.h"
 #include "platform/controls.h"
@@ -13,6 +14,8 @@
 #include "platform/string_list.h"
 #include "platform/text.h"
 #include "tables/grid.h"
+
+struct PinyinQuery;
 
 // The title of the application, shown as the caption of its error boxes and message boxes.
 extern const char kApplicationTitle[];
@@ -49,6 +52,8 @@ class TForm1 {
   void FindVariantForm(Text& text);
   void ShowSymbolCode(const Text& symbol);
   void ShowExplanation(const Text& character);
+  // The find box: looks up characters, a pinyin, a stroke count or a code (lookup/look_up.cpp).
+  void LookUp(const Text& query);
   // The double-click on the main grid (lookup/dispatch.cpp).
   void StringGrid1DblClick();
   // Copies the main grid's current cell, when it holds text, to the clipboard and changes
@@ -75,15 +80,31 @@ class TForm1 {
   Label Label6;  // the hint line under the component input box
   Label Label7;  // the details panel: the variant line
   Panel Panel1;  // the details panel
+  // The find box, and its caption.
+  Edit Edit2;
+  Label Label8;
 
  private:
   // Start-up's loading steps (lookup/character_database.cpp).
   void LoadCharacterDatabase();
   void LoadVariantTable();
-  // The parts both listings share (lookup/listing.cpp).
+  // The parts the listings share (lookup/listing.cpp).
   void StartListing();
   void WriteListingHeaders(std::span<std::string_view> fields);
   void AddListingRow(std::span<const std::string_view> fields);
+  // Lists the records holding `value` as the listing from the index view `indexKey` does.
+  void ListIndexValue(const Text& value, const Text& indexKey);
+  // The first record from `first` on whose line holds `sought` (at its start only, when
+  // `atLineStart`), or the database's line count.
+  int FirstRecordHolding(const Text& sought, bool atLineStart, int first) const;
+  // Lists the records holding any of `sought`, those of the first one first, each in file order,
+  // every column sortable as in the component search's listing, under the view key given. At
+  // least one record holds one of them.
+  void ListRecordsHolding(const std::vector<Text>& sought, bool atLineStart, const Text& viewKey);
+  // The find box's steps (lookup/look_up.cpp); each is false when it found nothing.
+  bool LookUpCharacters(const std::vector<Text>& characters);
+  bool LookUpPinyin(const PinyinQuery& pinyin);
+  bool LookUpStrokeCount(int strokes);
 
   Clipboard& clipboard_;
   Dialogs& dialogs_;

@@ -7,7 +7,7 @@
 #include "datagen/cjk_decomp.h"
 #include "datagen/cjk_radicals.h"
 #include "datagen/coverage.h"
-#include "datagen/pinyin.h"
+#include "lookup/pinyin.h"
 #include "datagen/unihan.h"
 #include "platform/text.h"
 

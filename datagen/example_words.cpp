@@ -5,7 +5,7 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "datagen/pinyin.h"
+#include "lookup/pinyin.h"
 #include "datagen/utf8.h"
 #include "platform/gbk.h"
 

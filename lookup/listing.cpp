@@ -1,6 +1,7 @@
 // Listing the characters that hold a value, and the search for the characters that hold every
 // collected component. Both scan the whole database in file order and list in a typed table
 // whose two header rows are the database's own.
+#include <algorithm>
 #include <array>
 
 #include "app/form1.h"
@@ -87,12 +88,14 @@ void TForm1::AddListingRow(std::span<const std::string_view> fields) {
   StringGrid1.SetCell(0, row, IntToStr(row - 1));
 }
 
-void TForm1::ListCharsByValue(const Text& value) {
+// The view key still names the index view the value comes from.
+void TForm1::ListCharsByValue(const Text& value) { ListIndexValue(value, StringGrid1.Cell(0, 1)); }
+
+void TForm1::ListIndexValue(const Text& value, const Text& indexKey) {
   const Text pattern = "," + value + ",";
   StartListing();
-  const Text viewKey = StringGrid1.Cell(0, 1);
   for (const ListingOfIndex& listing : kListings) {
-    if (viewKey != listing.key) continue;
+    if (indexKey != listing.key) continue;
     StringGrid1.SetColWidth(listing.hiddenColumn, 1);
     Label1.SetCaption(listing.hint);
   }
@@ -111,6 +114,31 @@ void TForm1::ListCharsByValue(const Text& value) {
   }
   StringGrid1.SetCell(0, 1, value);
   if (listed) StringGrid1.SetFixedRows(2);
+}
+
+int TForm1::FirstRecordHolding(const Text& sought, bool atLineStart, int first) const {
+  int i = ListBox0.FirstContaining(sought, std::max(first, 2));
+  while (atLineStart && i < ListBox0.Count() && !ListBox0[i].starts_with(sought)) {
+    i = ListBox0.FirstContaining(sought, i + 1);
+  }
+  return i;
+}
+
+void TForm1::ListRecordsHolding(const std::vector<Text>& sought, bool atLineStart,
+                                const Text& viewKey) {
+  StartListing();
+  Fields fields;
+  WriteListingHeaders(fields);
+  for (const Text& text : sought) {
+    for (int i = FirstRecordHolding(text, atLineStart, 2); i < ListBox0.Count();
+         i = FirstRecordHolding(text, atLineStart, i + 1)) {
+      SplitRecord(ListBox0[i], fields);
+      AddListingRow(fields);
+    }
+  }
+  StringGrid1.SetCell(0, 1, viewKey);
+  StringGrid1.SetFixedRows(2);
+  Label1.SetCaption(kSearchHint);
 }
 
 void TForm1::FindCharsByComponents(const Text& text) {

@@ -104,3 +104,29 @@ TEST_F(EndToEndTest, RadicalListingAndVariants) {
   form.ShowCharInfo(Gbk("發"));
   EXPECT_EQ(GbkToUtf8(form.Label7.Caption()), "简体：发");
 }
+
+TEST_F(EndToEndTest, TheFindBoxFindsWhatIsTypedOrPasted) {
+  form.LookUp(Gbk("好"));
+  EXPECT_EQ(GbkToUtf8(form.Label3.Caption()), "hǎo 6划 部首:女");
+  EXPECT_EQ(GbkToUtf8(form.Label4.Caption()), "机内码:$BAC3  区位码:2635");
+
+  for (const char* code : {"U+597D", "$BAC3", "2635"}) {
+    form.BitBtn5Click();
+    form.LookUp(Gbk(code));
+    EXPECT_EQ(Column(1).front(), Gbk("好")) << code;
+  }
+
+  form.LookUp(Gbk("hao"));
+  EXPECT_TRUE(Lists("好") && Lists("郝") && Lists("号"));
+  EXPECT_EQ(GbkToUtf8(Column(2).front()), "hāo");
+  EXPECT_EQ(GbkToUtf8(Column(2).back()), "hào");
+
+  form.LookUp(Gbk("lv4"));
+  EXPECT_TRUE(Lists("绿"));
+
+  form.LookUp(Gbk("你好世界"));
+  std::vector<Text> characters = Column(1);
+  characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+  EXPECT_EQ(characters, (std::vector<Text>{Gbk("你"), Gbk("好"), Gbk("世"), Gbk("界")}));
+  EXPECT_TRUE(form.dialogs().messages.empty());
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "platform/gbk.h"
@@ -12,10 +13,13 @@
 #include "support/small_dictionary.h"
 #include "support/temp_dir.h"
 
-inline std::vector<Text> GbkTexts(std::initializer_list<std::string_view> utf8) {
+inline std::vector<Text> GbkTexts(std::span<const std::string_view> utf8) {
   std::vector<Text> texts;
   for (std::string_view text : utf8) texts.push_back(Gbk(text));
   return texts;
+}
+inline std::vector<Text> GbkTexts(std::initializer_list<std::string_view> utf8) {
+  return GbkTexts(std::span(utf8.begin(), utf8.end()));
 }
 
 class StartedFormTest : public ::testing::Test {

@@ -1,5 +1,5 @@
-// Pinyin syllables: the tone-marked readings of Unihan, the tone-numbered ones of CC-CEDICT, and
-// how a reading is written in GBK.
+// Pinyin syllables: tone-marked readings (Unihan's, or typed into the find box), tone-numbered ones
+// (CC-CEDICT's, or typed), and how a reading is written in GBK, as the character database holds it.
 #pragma once
 
 #include <optional>
@@ -17,8 +17,8 @@ struct Syllable {
 // marks); empty for anything that is not one lower-case pinyin syllable.
 std::optional<Syllable> ParseMarkedSyllable(std::string_view utf8);
 
-// A tone-numbered syllable such as "hao3", "lu:4", "lv4" or "r5"; capitals are lowered. Empty for
-// anything else.
+// A tone-numbered syllable such as "hao3", "lu:4", "lv4", or "r5" and "r0" for the neutral tone;
+// capitals are lowered. Empty for anything else.
 std::optional<Syllable> ParseNumberedSyllable(std::string_view ascii);
 
 // The syllable with its tone mark, in UTF-8: on a or e, on the o of "ou", otherwise on the last

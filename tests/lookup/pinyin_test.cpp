@@ -1,4 +1,4 @@
-#include "datagen/pinyin.h"
+#include "lookup/pinyin.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,7 @@ TEST(PinyinTest, NumberedSyllablesGetTheMarkWherePinyinPutsIt) {
       {"hao3", "hǎo"}, {"guo2", "guó"}, {"gou3", "gǒu"},  {"xiu1", "xiū"}, {"gui4", "guì"},
       {"lu:4", "lǜ"},  {"lv3", "lǚ"},   {"nu:e4", "nüè"}, {"r5", "r"},     {"de5", "de"},
       {"Bei3", "běi"}, {"ng2", "ńg"},   {"hm1", "hm̄"},    {"er2", "ér"},   {"yue4", "yuè"},
+      {"ma0", "ma"},
   };
   for (const auto& [numbered, marked] : cases) {
     std::optional<Syllable> syllable = ParseNumberedSyllable(numbered);

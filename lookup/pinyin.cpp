@@ -1,10 +1,10 @@
-#include "datagen/pinyin.h"
+#include "lookup/pinyin.h"
 
 #include <algorithm>
 #include <array>
 
-#include "datagen/utf8.h"
 #include "platform/gbk.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -106,9 +106,9 @@ std::optional<Syllable> ParseMarkedSyllable(std::string_view utf8) {
 }
 
 std::optional<Syllable> ParseNumberedSyllable(std::string_view ascii) {
-  if (ascii.size() < 2 || ascii.back() < '1' || ascii.back() > '5') return std::nullopt;
+  if (ascii.size() < 2 || ascii.back() < '0' || ascii.back() > '5') return std::nullopt;
   Syllable syllable;
-  syllable.tone = ascii.back() - '0';
+  syllable.tone = ascii.back() == '0' ? 5 : ascii.back() - '0';
   std::string_view letters = ascii.substr(0, ascii.size() - 1);
   for (size_t i = 0; i < letters.size(); ++i) {
     char c = letters[i];
