@@ -145,6 +145,16 @@ std::optional<Text> Utf8ToGbk(std::string_view utf8) { return Encode(utf8, std::
 
 Text Utf8ToGbkReplacing(std::string_view utf8) { return *Encode(utf8, '?'); }
 
+std::optional<char32_t> FirstCharacterGbkLacks(std::string_view utf8) {
+  const GbkTables& tables = Tables();
+  for (size_t i = 0; i < utf8.size();) {
+    const std::optional<char32_t> cp = NextUtf8(utf8, i);
+    if (!cp) return kReplacement;
+    if (*cp >= 0x80 && !tables.Encode(*cp)) return *cp;
+  }
+  return std::nullopt;
+}
+
 Text Gbk(std::string_view utf8Literal) {
   std::optional<Text> text = Utf8ToGbk(utf8Literal);
   if (!text) {

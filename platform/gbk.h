@@ -13,6 +13,10 @@ std::string GbkToUtf8(std::string_view gbk);
 // Empty when some character has no one- or two-byte GBK code (or the input is not UTF-8).
 std::optional<Text> Utf8ToGbk(std::string_view utf8);
 
+// The first character that has no GBK code, for a message that names it; U+FFFD for a malformed
+// byte. Empty when the whole text converts.
+std::optional<char32_t> FirstCharacterGbkLacks(std::string_view utf8);
+
 // For texts that need not round-trip, such as a path in a message: characters GBK lacks become "?".
 Text Utf8ToGbkReplacing(std::string_view utf8);
 

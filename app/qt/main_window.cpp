@@ -1,8 +1,10 @@
 #include "app/qt/main_window.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,6 +37,8 @@ constexpr int kWindowFontPixels = 15;
 constexpr int kLeastMemoLines = 5;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int kWheelNotch = 120;
+// The find box keeps this many queries of the run, the newest first.
+constexpr int kKeptQueries = 100;
 
 QString ToQt(const Text& text) { return QString::fromStdString(GbkToUtf8(text)); }
 
@@ -104,11 +108,27 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   edit_ = new QLineEdit(this);
   edit_->setObjectName("Edit1");
   edit_->setGeometry(464, 640, 105, 23);
-  connect(edit_, &QLineEdit::textEdited, this, &MainWindow::EditedByUser);
+  connect(edit_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { EditedByUser(edit_, form_.Edit1, text); });
   connect(edit_, &QLineEdit::returnPressed, this,
           [this] { Dispatch([this] { form_.Edit1DblClick(); }); });
   edit_->installEventFilter(this);
   tabOrder.push_back(edit_);
+
+  // The find box stands beside the design's controls, under the details panel.
+  AddLabel(form_.Label8, "Label8", this, {584, 680}, 15, false, palette().color(QPalette::WindowText));
+  find_ = new QComboBox(this);
+  find_->setObjectName("Edit2");
+  find_->setEditable(true);
+  find_->setInsertPolicy(QComboBox::NoInsert);
+  find_->setMaxCount(kKeptQueries);
+  find_->setGeometry(632, 672, 377, 23);
+  // The list of queries puts its own text into the box as well as the user's typing.
+  connect(find_->lineEdit(), &QLineEdit::textChanged, this,
+          [this](const QString& text) { EditedByUser(find_->lineEdit(), form_.Edit2, text); });
+  connect(find_->lineEdit(), &QLineEdit::textEdited, this, [this] { recalled_ = -1; });
+  find_->lineEdit()->installEventFilter(this);
+  tabOrder.push_back(find_);
 
   tabOrder.push_back(AddButton("BitBtn8", "全角符号", {296, 672, 89, 25}, &TForm1::BitBtn8Click));
 
@@ -131,6 +151,10 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
                            "BitBtn7", "BitBtn8", "Label5", "Label6", "Edit1"}) {
     auto* widget = findChild<QWidget*>(name);
     underGrid_.emplace_back(widget, widget->pos());
+  }
+  for (const char* name : {"Label8", "Edit2"}) {
+    auto* widget = findChild<QWidget*>(name);
+    underPanel_.emplace_back(widget, widget->pos());
   }
   AddShortcuts();
 
@@ -182,6 +206,10 @@ void MainWindow::AddShortcuts() {
       [this] { SetZoom(ZoomStep(zoom_, +1)); });
   add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { SetZoom(ZoomStep(zoom_, -1)); });
   add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(kDesignZoom); });
+  add(KeysOf(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] {
+    find_->setFocus(Qt::ShortcutFocusReason);
+    find_->lineEdit()->selectAll();
+  });
 }
 
 void MainWindow::Watch(Control& model) {
@@ -204,8 +232,10 @@ void MainWindow::Sync() {
     shown.label->setVisible(shown.model->Visible());
   }
   panel_->setVisible(form_.Panel1.Visible());
-  QString editText = ToQt(form_.Edit1.GetText());
-  if (edit_->text() != editText) edit_->setText(editText);
+  for (auto [box, model] : {std::pair{edit_, &form_.Edit1}, {find_->lineEdit(), &form_.Edit2}}) {
+    const QString text = ToQt(model->GetText());
+    if (box->text() != text) box->setText(text);
+  }
   if (form_.memo1.Lines() != shownMemoLines_) {
     shownMemoLines_ = form_.memo1.Lines();
     QStringList lines;
@@ -233,23 +263,56 @@ void MainWindow::ShowErrorBox(const Text& message) {
   box.exec();
 }
 
-// Only GBK text can name a component of the dictionary; anything else is refused on the spot.
-void MainWindow::EditedByUser(const QString& text) {
-  std::optional<Text> gbk = Utf8ToGbk(text.toStdString());
-  if (!gbk) {
-    int cursor = edit_->cursorPosition();
-    edit_->setText(ToQt(form_.Edit1.GetText()));
-    edit_->setCursorPosition(std::min(cursor, static_cast<int>(edit_->text().size())));
-    QToolTip::showText(edit_->mapToGlobal(QPoint(0, edit_->height())),
-                       QStringLiteral("只能输入GBK字符：没有GBK编码的字不在本字典中。"), edit_);
+// Only GBK text can name a character of the dictionary; anything else is refused on the spot.
+void MainWindow::EditedByUser(QLineEdit* box, Edit& model, const QString& text) {
+  const std::string utf8 = text.toStdString();
+  if (const std::optional<char32_t> lacking = FirstCharacterGbkLacks(utf8)) {
+    const int cursor = box->cursorPosition();
+    box->setText(ToQt(model.GetText()));
+    box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));
+    const QString codePoint = QString::number(*lacking, 16).toUpper().rightJustified(4, '0');
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
+                       QStringLiteral("“%1”(U+%2)没有GBK编码，不在本字典中。")
+                           .arg(QString::fromUcs4(&*lacking, 1), codePoint),
+                       box);
     return;
   }
-  Dispatch([this, &gbk] { form_.Edit1.SetText(*gbk); });
+  const Text gbk = *Utf8ToGbk(utf8);
+  if (gbk != model.GetText()) Dispatch([&] { model.SetText(gbk); });
+}
+
+void MainWindow::LookUpQuery() {
+  const Text query = form_.Edit2.GetText();
+  Dispatch([&] { form_.LookUp(query); });
+  const QString text = ToQt(query).trimmed();
+  if (text.isEmpty()) return;
+  if (const int kept = find_->findText(text); kept >= 0) find_->removeItem(kept);
+  find_->insertItem(0, text);
+  find_->setCurrentIndex(-1);
+  find_->setEditText(ToQt(query));
+  recalled_ = -1;
+}
+
+void MainWindow::RecallQuery(int older) {
+  const int index = std::clamp(recalled_ + older, -1, find_->count() - 1);
+  if (index == recalled_) return;
+  recalled_ = index;
+  find_->setEditText(index < 0 ? QString() : find_->itemText(index));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_ && event->type() == QEvent::MouseButtonDblClick) {
     Dispatch([this] { form_.Edit1DblClick(); });
+  }
+  // The box's keys are taken before the line edit and the combo box see them: both would act on
+  // Enter, the line edit and then the combo box it passes the key on to.
+  if (watched == find_->lineEdit() && event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: LookUpQuery(); return true;
+      case Qt::Key_Up: RecallQuery(+1); return true;
+      case Qt::Key_Down: RecallQuery(-1); return true;
+    }
   }
   const bool zoomable = watched == grid_->viewport() || watched == memo_->viewport();
   if (zoomable && event->type() == QEvent::Wheel && ZoomByWheel(event)) return true;
@@ -287,6 +350,9 @@ void MainWindow::LayOut() {
   panel_->setGeometry(layout.panel);
   helpButton_->setGeometry(layout.helpButton);
   for (auto [widget, position] : underGrid_) widget->move(position + QPoint(0, layout.bottomShift));
+  for (auto [widget, position] : underPanel_) {
+    widget->move(position + QPoint(layout.rightShift, layout.bottomShift));
+  }
   if (layout.panelScale == panelScale_) return;
   panelScale_ = layout.panelScale;
   for (const ShownLabel& shown : labels_) {

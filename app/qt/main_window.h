@@ -11,6 +11,7 @@
 #include "app/qt/zoom_steps.h"
 
 class GridWidget;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -56,7 +57,13 @@ class MainWindow : public QWidget {
   // Copies every model's state into its widget.
   void Sync();
   void ShowErrorBox(const Text& message);
-  void EditedByUser(const QString& text);
+  // Takes what the user typed into a box into its model; what GBK cannot hold is refused on the
+  // spot, with a word on which character it was.
+  void EditedByUser(QLineEdit* box, Edit& model, const QString& text);
+  // Enter in the find box: the query is looked up and kept for this run.
+  void LookUpQuery();
+  // Up and Down in the find box: an older or a newer query of this run.
+  void RecallQuery(int older);
   void FitOuterSize();
   void LayOut();
   // One step of a Ctrl+wheel turn, in either direction.
@@ -66,11 +73,15 @@ class MainWindow : public QWidget {
   GridWidget* grid_ = nullptr;
   QPlainTextEdit* memo_ = nullptr;
   QLineEdit* edit_ = nullptr;
+  QComboBox* find_ = nullptr;
+  int recalled_ = -1;  // the query of the find box's list in the box, or -1 for the user's own
   QFrame* panel_ = nullptr;
   QPushButton* helpButton_ = nullptr;
   std::vector<ShownLabel> labels_;
-  // The controls under the grid, which follow the bottom edge, at their design places.
+  // The controls under the grid, which follow the bottom edge, and those under the details
+  // panel, which follow the bottom-right corner, at their design places.
   std::vector<std::pair<QWidget*, QPoint>> underGrid_;
+  std::vector<std::pair<QWidget*, QPoint>> underPanel_;
   std::vector<Text> shownMemoLines_;
   int zoom_ = kDesignZoom;
   double panelScale_ = 1;

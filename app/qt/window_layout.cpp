@@ -41,5 +41,6 @@ WindowLayout LayOutWindow(QSize extra, double zoom, int minMemoHeight) {
   layout.grid = QRect(kGrid.topLeft(),
                       QPoint(layout.panel.left() - gridGap, kGrid.bottom() + extra.height()));
   layout.bottomShift = extra.height();
+  layout.rightShift = extra.width();
   return layout;
 }

@@ -15,8 +15,10 @@ struct WindowLayout {
   QRect memo;
   QRect panel;
   QRect helpButton;
-  // How far the controls under the grid move down.
+  // How far the controls under the grid move down; the controls under the details panel move
+  // right as far too.
   int bottomShift = 0;
+  int rightShift = 0;
   // How much larger than its design the details panel and its labels are drawn.
   double panelScale = 1;
 };

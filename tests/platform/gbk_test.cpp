@@ -34,6 +34,10 @@ TEST(GbkTest, EncodingRefusesWhatGbkCannotHold) {
   EXPECT_FALSE(Utf8ToGbk("한").has_value());    // Hangul syllables are not in GBK
   EXPECT_FALSE(Utf8ToGbk("\xC3").has_value());  // truncated UTF-8
   EXPECT_EQ(Utf8ToGbkReplacing("a😀好"), "a?\xBA\xC3");
+  // The character a message names.
+  EXPECT_EQ(FirstCharacterGbkLacks("好한😀"), U'한');
+  EXPECT_EQ(FirstCharacterGbkLacks("a\xC3"), U'\uFFFD');
+  EXPECT_EQ(FirstCharacterGbkLacks("a好ā"), std::nullopt);
 }
 
 TEST(GbkTest, LiteralsConvertOnce) { EXPECT_EQ(Gbk("区位码"), "\xC7\xF8\xCE\xBB\xC2\xEB"); }

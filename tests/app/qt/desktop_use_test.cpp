@@ -1,5 +1,6 @@
 // The window as a desktop user drives it: keys, copying, zoom and a window that grows.
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -104,6 +105,52 @@ class DesktopUseTest : public QObject {
     QVERIFY(Shown(open, "Label1").startsWith("双击“拼音”或“笔划数”或“部首”列"));
   }
 
+  void CtrlFTypingAndEnterLookUpAndTheBoxKeepsTheQueries() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    auto* find = open.Find<QComboBox>("Edit2");
+    find->setEditText("old");
+    QTest::keyClick(open.Find<GridWidget>("StringGrid1"), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(find->lineEdit()->hasFocus());
+    QCOMPARE(find->lineEdit()->selectedText(), QString("old"));
+
+    Type(find->lineEdit(), "口好");
+    QTest::keyClick(find->lineEdit(), Qt::Key_Return);
+    QCOMPARE(open.form.StringGrid1.Cell(1, 2), Gbk("口"));
+    QCOMPARE(Shown(open, "Label2"), QString("口"));
+    QVERIFY(open.Find<QPlainTextEdit>("memo1")->toPlainText().contains("mouth"));
+
+    find->lineEdit()->selectAll();
+    Type(find->lineEdit(), "hao3");
+    QTest::keyClick(find->lineEdit(), Qt::Key_Enter);
+    QCOMPARE(open.form.StringGrid1.Cell(0, 1), Gbk("hǎo"));
+
+    // Up brings back the queries of this run, the newest first; Down goes the other way.
+    find->lineEdit()->selectAll();
+    Type(find->lineEdit(), "ma");
+    QTest::keyClick(find->lineEdit(), Qt::Key_Up);
+    QCOMPARE(find->currentText(), QString("hao3"));
+    QTest::keyClick(find->lineEdit(), Qt::Key_Up);
+    QCOMPARE(find->currentText(), QString("口好"));
+    QTest::keyClick(find->lineEdit(), Qt::Key_Down);
+    QCOMPARE(find->currentText(), QString("hao3"));
+    QCOMPARE(open.form.Edit2.GetText(), Gbk("hao3"));
+    QCOMPARE(find->count(), 2);
+
+    // What GBK cannot hold is refused on the spot.
+    Type(find->lineEdit(), "한");
+    QCOMPARE(find->currentText(), QString("hao3"));
+
+    // A query that finds nothing says so in a message box.
+    MessageBoxCatcher catcher;
+    catcher.Arm();
+    find->lineEdit()->selectAll();
+    Type(find->lineEdit(), "xyz");
+    QTest::keyClick(find->lineEdit(), Qt::Key_Return);
+    QCOMPARE(catcher.text, QString("没有查到\"xyz\"的汉字或符号"));
+    QCOMPARE(open.form.StringGrid1.Cell(0, 1), Gbk("hǎo"));
+  }
+
   void ZoomScalesTheDrawingAndCtrl0RestoresIt() {
     OpenWindow open;
     QVERIFY(open.exposed);
@@ -171,6 +218,7 @@ class DesktopUseTest : public QObject {
     QCOMPARE(open.Find<QWidget>("BitBtn1")->geometry(), QRect(8, 640 + 240, 89, 25));
     QCOMPARE(open.Find<QWidget>("Edit1")->geometry(), QRect(464, 640 + 240, 105, 23));
     QCOMPARE(open.Find<QWidget>("Label5")->pos(), QPoint(392, 648 + 240));
+    QCOMPARE(open.Find<QWidget>("Edit2")->pos(), QPoint(632 + 300, 672 + 240));
 
     // With room beside the grid the details panel grows with the zoom.
     window.resize(window.minimumSize() + QSize(600, 300));

@@ -83,7 +83,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.findChild<QLabel*>("Label2")->parentWidget()->objectName(), QString("Panel1"));
     QCOMPARE(window.findChild<QPlainTextEdit*>("memo1")->toPlainText(), QString("帮助"));
 
-    // Tab order of the design: the seven buttons, the grid, the pane, the box, then the last two.
+    // The find box stands where it covers no control of the design.
+    QCOMPARE(window.findChild<QWidget*>("Edit2")->geometry(), QRect(632, 672, 377, 23));
+    QCOMPARE(window.findChild<QLabel*>("Label8")->pos(), QPoint(584, 680));
+    QCOMPARE(window.findChild<QLabel*>("Label8")->text(), QString("查字:"));
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->objectName() == "Edit2" || control->objectName() == "Label8") continue;
+      QVERIFY2(!control->geometry().intersects(QRect(584, 672, 425, 23)),
+               qPrintable(control->objectName()));
+    }
+
+    // Tab order of the design: the seven buttons, the grid, the pane, the box, then the last two;
+    // the find box follows the component box.
     QStringList order;
     QWidget* first = window.findChild<QWidget*>("BitBtn1");
     QWidget* widget = first;
@@ -95,7 +106,8 @@ class MainWindowTest : public QObject {
     } while (widget != first);
     QCOMPARE(order,
              (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
-                          "BitBtn7", "StringGrid1", "memo1", "Edit1", "BitBtn8", "BitBtn9"}));
+                          "BitBtn7", "StringGrid1", "memo1", "Edit1", "Edit2", "BitBtn8",
+                          "BitBtn9"}));
   }
 
   // Every character of the code tables is drawn: with a glyph that has an outline, from whichever
