@@ -127,6 +127,8 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   connect(find_->lineEdit(), &QLineEdit::textChanged, this,
           [this](const QString& text) { EditedByUser(find_->lineEdit(), form_.Edit2, text); });
   connect(find_->lineEdit(), &QLineEdit::textEdited, this, [this] { recalled_ = -1; });
+  // The combo box has the keyboard and passes keys on to its line edit; both are watched.
+  find_->installEventFilter(this);
   find_->lineEdit()->installEventFilter(this);
   tabOrder.push_back(find_);
 
@@ -304,9 +306,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_ && event->type() == QEvent::MouseButtonDblClick) {
     Dispatch([this] { form_.Edit1DblClick(); });
   }
-  // The box's keys are taken before the line edit and the combo box see them: both would act on
-  // Enter, the line edit and then the combo box it passes the key on to.
-  if (watched == find_->lineEdit() && event->type() == QEvent::KeyPress) {
+  // The box's keys are taken before the combo box and its line edit see them: both would act on
+  // Enter and on Up and Down.
+  const bool findBox = watched == find_ || watched == find_->lineEdit();
+  if (findBox && event->type() == QEvent::KeyPress) {
     switch (static_cast<QKeyEvent*>(event)->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter: LookUpQuery(); return true;

@@ -111,42 +111,42 @@ class DesktopUseTest : public QObject {
     auto* find = open.Find<QComboBox>("Edit2");
     find->setEditText("old");
     QTest::keyClick(open.Find<GridWidget>("StringGrid1"), Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(find->lineEdit()->hasFocus());
+    QVERIFY(find->hasFocus());  // the combo box, which passes keys on to its line edit
     QCOMPARE(find->lineEdit()->selectedText(), QString("old"));
 
-    Type(find->lineEdit(), "口好");
-    QTest::keyClick(find->lineEdit(), Qt::Key_Return);
+    Type(find, "口好");
+    QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(open.form.StringGrid1.Cell(1, 2), Gbk("口"));
     QCOMPARE(Shown(open, "Label2"), QString("口"));
     QVERIFY(open.Find<QPlainTextEdit>("memo1")->toPlainText().contains("mouth"));
 
     find->lineEdit()->selectAll();
-    Type(find->lineEdit(), "hao3");
-    QTest::keyClick(find->lineEdit(), Qt::Key_Enter);
+    Type(find, "hao3");
+    QTest::keyClick(find, Qt::Key_Enter);
     QCOMPARE(open.form.StringGrid1.Cell(0, 1), Gbk("hǎo"));
 
     // Up brings back the queries of this run, the newest first; Down goes the other way.
     find->lineEdit()->selectAll();
-    Type(find->lineEdit(), "ma");
-    QTest::keyClick(find->lineEdit(), Qt::Key_Up);
+    Type(find, "ma");
+    QTest::keyClick(find, Qt::Key_Up);
     QCOMPARE(find->currentText(), QString("hao3"));
-    QTest::keyClick(find->lineEdit(), Qt::Key_Up);
+    QTest::keyClick(find, Qt::Key_Up);
     QCOMPARE(find->currentText(), QString("口好"));
-    QTest::keyClick(find->lineEdit(), Qt::Key_Down);
+    QTest::keyClick(find, Qt::Key_Down);
     QCOMPARE(find->currentText(), QString("hao3"));
     QCOMPARE(open.form.Edit2.GetText(), Gbk("hao3"));
     QCOMPARE(find->count(), 2);
 
     // What GBK cannot hold is refused on the spot.
-    Type(find->lineEdit(), "한");
+    Type(find, "한");
     QCOMPARE(find->currentText(), QString("hao3"));
 
     // A query that finds nothing says so in a message box.
     MessageBoxCatcher catcher;
     catcher.Arm();
     find->lineEdit()->selectAll();
-    Type(find->lineEdit(), "xyz");
-    QTest::keyClick(find->lineEdit(), Qt::Key_Return);
+    Type(find, "xyz");
+    QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(catcher.text, QString("没有查到\"xyz\"的汉字或符号"));
     QCOMPARE(open.form.StringGrid1.Cell(0, 1), Gbk("hǎo"));
   }
