@@ -15,6 +15,8 @@ namespace {
 constexpr double kStartUpGoal = 30;
 constexpr double kActionGoal = 5;
 constexpr double kScanRatioGoal = 3;
+constexpr double kLookUpGoal = 3;
+constexpr double kLookUpRatioGoal = 2;
 
 const Text kExplanationFile = "veskzd.txt";
 const Text kDatabaseFile = "veskjnm.mwt";
@@ -234,6 +236,50 @@ void RegisterSorts(Registry& registry, const IndexListing& largest) {
   }
 }
 
+// A query of the find box, and its baseline: each sought text found in the database text by
+// memmem (a record's start as the line end before it and the character with its comma), and for
+// characters the first one's entry read from the explanation file.
+void RegisterLookUp(Registry& registry, const std::string& query, const std::vector<Text>& sought,
+                    const Text& explained) {
+  ListenedForm& form = StartedForm();
+  std::string baseline = "baseline: memmem";
+  for (const Text& text : sought) baseline += " \"" + Utf8(text.substr(text.front() == '\n')) + "\"";
+  baseline += " through the database text";
+  if (!explained.empty()) baseline += ", read and memmem the explanation file";
+  registry.Add(TableRow::Scan("LookUp(" + query + ")", kLookUpGoal, baseline, kLookUpRatioGoal),
+               [&form, text = Gbk(query)](benchmark::State& state) {
+                 TimeEach(state, [&] { form.BitBtn5Click(); }, [&] { form.LookUp(text); });
+                 if (!form.dialogs().messages.empty()) state.SkipWithError("nothing found");
+               });
+  registry.Add(TableRow::Baseline(baseline),
+               [sought = std::vector<std::string>(sought.begin(), sought.end()),
+                explained](benchmark::State& state) {
+                 std::string explanations;
+                 TimeEach(state, [] {},
+                          [&] {
+                            benchmark::DoNotOptimize(CountOccurrences(DatabaseText(), sought));
+                            if (explained.empty()) return;
+                            ReadFlatFile(kExplanationFile.c_str(), explanations);
+                            benchmark::DoNotOptimize(EntrySize(explanations, explained));
+                          });
+               });
+}
+
+// Each kind of query of the find box: characters, a pinyin with and without its tone, the largest
+// stroke-count listing, and a code.
+void RegisterLookUps(Registry& registry, const Listing& strokes) {
+  auto gbk = [](std::initializer_list<const char*> texts) {
+    std::vector<Text> converted;
+    for (const char* text : texts) converted.push_back(Gbk(text));
+    return converted;
+  };
+  RegisterLookUp(registry, "你好世界", gbk({"\n你,", "\n好,", "\n世,", "\n界,"}), Gbk("你"));
+  RegisterLookUp(registry, "hao3", gbk({",hǎo,"}), {});
+  RegisterLookUp(registry, "hao", gbk({",hāo,", ",háo,", ",hǎo,", ",hào,", ",hao,"}), {});
+  RegisterLookUp(registry, Utf8(strokes.value), {"," + strokes.value + ","}, {});
+  RegisterLookUp(registry, "U+597D", gbk({"\n好,"}), Gbk("好"));
+}
+
 }  // namespace
 
 void RegisterFormBenchmarks(Registry& registry) {
@@ -243,4 +289,5 @@ void RegisterFormBenchmarks(Registry& registry) {
   RegisterComponentSearches(registry);
   RegisterDetails(registry);
   RegisterSorts(registry, largest);
+  RegisterLookUps(registry, LargestListings(StartedForm().ListBox0, IndexField::kStrokes, 1).at(0));
 }

@@ -96,12 +96,17 @@ bool TForm1::LookUpPinyin(const PinyinQuery& pinyin) {
 }
 
 // A stroke count from 1 to the largest in the database lists as a double-click on it in the
-// stroke-count index does.
+// stroke-count index does. Only a count that no record holds needs the largest one.
 bool TForm1::LookUpStrokeCount(int strokes) {
-  int largest = 0;
-  for (int i = 2; i < ListBox0.Count(); ++i)
-    largest = std::max(largest, StrokeCountOf(ListBox0[i]));
-  if (strokes < 1 || strokes > largest) return false;
-  ListIndexValue(IntToStr(strokes), kStrokesKey);
+  if (strokes < 1) return false;
+  const Text value = IntToStr(strokes);
+  if (FirstRecordHolding("," + value + ",", false, 2) == ListBox0.Count()) {
+    int largest = 0;
+    for (int i = 2; i < ListBox0.Count(); ++i) {
+      largest = std::max(largest, StrokeCountOf(ListBox0[i]));
+    }
+    if (strokes > largest) return false;
+  }
+  ListIndexValue(value, kStrokesKey);
   return true;
 }

@@ -77,6 +77,14 @@ TEST_F(LookUpTest, EachKindOfQueryListsItsRecords) {
   }
 }
 
+// A count below the largest lists as the stroke-count index does, also when no record has it.
+TEST_F(LookUpTest, AStrokeCountNoRecordHoldsListsNothing) {
+  LookUp("10");
+  EXPECT_TRUE(form.dialogs().messages.empty());
+  EXPECT_EQ(form.StringGrid1.Cell(0, 1), Gbk("10"));
+  EXPECT_EQ(form.StringGrid1.RowCount(), 2);
+}
+
 TEST_F(LookUpTest, CharactersShowTheFirstOnesDetailsWithoutCopying) {
   form.Label7.SetCaption("old");
   LookUp("马口");
