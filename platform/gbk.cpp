@@ -1,5 +1,6 @@
 #include "platform/gbk.h"
 
+#include <endian.h>
 #include <iconv.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,36 +25,49 @@ constexpr int kTrailCount = 0xFE - 0x40 + 1;
 
 class GbkTables {
  public:
+  // Every two-byte code goes through the converter in one call, which costs a fraction of a call
+  // per code; each code is one character, so the n-th character out is the n-th code's.
   GbkTables() {
     iconv_t cd = iconv_open("UTF-32LE", "GB18030");
     if (cd == reinterpret_cast<iconv_t>(-1)) {
       std::fputs("GB18030 converter unavailable in this C library\n", stderr);
       std::abort();
     }
+    std::vector<uint16_t> codes;
+    std::string in;
     for (int lead = 0x81; lead <= 0xFE; ++lead) {
       for (int trail = 0x40; trail <= 0xFE; ++trail) {
         if (trail == 0x7F) continue;
-        char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        unsigned char out[4] = {};
-        char* inPtr = in;
-        char* outPtr = reinterpret_cast<char*>(out);
-        size_t inLeft = 2;
-        size_t outLeft = 4;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) ||
-            inLeft != 0 || outLeft != 0) {
-          continue;
-        }
-        char32_t codePoint = out[0] | (out[1] << 8) | (out[2] << 16) | (char32_t{out[3]} << 24);
-        uint16_t code = static_cast<uint16_t>(lead << 8 | trail);
-        decode_[Index(lead, trail)] = codePoint;
-        encode_.emplace_back(codePoint, code);
+        codes.push_back(static_cast<uint16_t>(lead << 8 | trail));
+        in += static_cast<char>(lead);
+        in += static_cast<char>(trail);
       }
     }
+    std::vector<uint32_t> out(codes.size());
+    char* inPtr = in.data();
+    size_t inLeft = in.size();
+    while (inLeft > 0) {
+      const size_t done = (in.size() - inLeft) / 2;
+      char* outPtr = reinterpret_cast<char*>(out.data() + done);
+      size_t outLeft = (out.size() - done) * sizeof(uint32_t);
+      if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
+      // A code the converter refuses stays without a character.
+      const size_t refused = (in.size() - inLeft) / 2;
+      out[refused] = 0;
+      inPtr += 2;
+      inLeft -= 2;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    for (size_t i = 0; i < codes.size(); ++i) {
+      const auto codePoint = static_cast<char32_t>(le32toh(out[i]));
+      if (codePoint == 0) continue;
+      decode_[Index(codes[i] >> 8, codes[i] & 0xFF)] = codePoint;
+      encode_.emplace_back(codePoint, codes[i]);
+    }
     iconv_close(cd);
-    // Where two codes share a character, the lower code is the one that encodes it.
-    std::stable_sort(encode_.begin(), encode_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Where two codes share a character, the lower code is the one that encodes it: sorted by
+    // character and then code, the first of each character stays.
+    std::sort(encode_.begin(), encode_.end());
     encode_.erase(std::unique(encode_.begin(), encode_.end(),
                               [](const auto& a, const auto& b) { return a.first == b.first; }),
                   encode_.end());
