@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "datagen/datagen_error.h"
-#include "error_of.h"
+#include "datagen/error_of.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
