@@ -4,6 +4,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "datagen/checks/stroke_file_checks.h"
 #include "datagen/datagen_error.h"
 #include "datagen/utf8.h"
 #include "datagen/writers/typed_table.h"
@@ -281,4 +282,6 @@ void CheckDataFiles(const DataFiles& files) {
   if (files.help.empty() || files.helpWithoutExplanations.empty()) {
     throw DatagenError("help texts: a help text is empty");
   }
+  CheckStrokeFile(files.strokes);
+  if (files.strokeLicence.empty()) throw DatagenError("the stroke data's licence text is empty");
 }

@@ -21,6 +21,7 @@ constexpr std::pair<std::string_view, FieldSlot> kFields[] = {
     {"kTraditionalVariant", &UnihanEntry::traditionalVariant},
     {"kSimplifiedVariant", &UnihanEntry::simplifiedVariant},
     {"kDefinition", &UnihanEntry::definition},
+    {"kTGH", &UnihanEntry::tgh},
 };
 
 FieldSlot SlotFor(std::string_view name) {

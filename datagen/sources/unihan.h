@@ -16,6 +16,7 @@ struct UnihanEntry {
   std::string traditionalVariant;
   std::string simplifiedVariant;
   std::string definition;
+  std::string tgh;  // kTGH: "2013:581", the number in the 通用规范汉字表
 };
 
 class Unihan {

@@ -1,5 +1,6 @@
 #include "datagen/writers/data_files.h"
 
+#include "strokes/stroke_file_format.h"
 #include "tables/scrambled_file.h"
 
 std::vector<std::pair<std::string, std::string>> FilesOnDisk(const DataFiles& files) {
@@ -14,5 +15,7 @@ std::vector<std::pair<std::string, std::string>> FilesOnDisk(const DataFiles& fi
       {"veskzd.txt", files.explanation},
       {"vesk说明.txt", files.help},
       {"《Tarnel》使用说明.txt", files.helpWithoutExplanations},
+      {std::string(kStrokeFileName), files.strokes},
+      {"ARPHICPL.TXT", files.strokeLicence},
   };
 }

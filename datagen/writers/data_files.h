@@ -1,4 +1,5 @@
-// DataFiles: every file of the data folder, as plain GBK text before any scramble.
+// DataFiles: every file of the data folder: the texts as plain GBK before any scramble, the
+// stroke file and its licence as bytes.
 #pragma once
 
 #include <string>
@@ -18,6 +19,8 @@ struct DataFiles {
   Text explanation;
   Text help;
   Text helpWithoutExplanations;
+  std::string strokes;
+  std::string strokeLicence;  // the Arphic Public License, as the package ships it
 };
 
 // The files as they go on disk, by their UTF-8 names: the database and the variant table

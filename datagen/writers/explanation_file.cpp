@@ -1,5 +1,8 @@
 #include "datagen/writers/explanation_file.h"
 
+#include <cstdio>
+
+#include "datagen/model/character_facts.h"
 #include "datagen/model/example_words.h"
 #include "datagen/utf8.h"
 #include "datagen/writers/variant_table.h"
@@ -48,14 +51,29 @@ Text Attribution(const Cedict& cedict) {
          Gbk("按 Creative Commons Attribution-ShareAlike 4.0 International（CC BY-SA "
              "4.0）许可使用：") +
          kLineEnd + "https://creativecommons.org/licenses/by-sa/4.0/" + kLineEnd +
-         Gbk("本文件以同一许可（CC BY-SA 4.0）发布。读音、笔划、部首、繁简对照和英文字义取自 "
-             "Unicode "
-             "的 Unihan 数据库，字元取自 cjk-decomp 部件数据。") +
+         Gbk("本文件以同一许可（CC BY-SA "
+             "4.0）发布。读音、笔划、部首、繁简对照、规范字级别和英文字义"
+             "取自 Unicode 的 Unihan 数据库，字元取自 cjk-decomp 部件数据，笔顺的笔数取自 "
+             "hanzi-writer-data（源自 Make Me a Hanzi，按 Arphic Public License 使用）。") +
          kLineEnd + kLineEnd;
 }
 
+const char* const kLevelNames[] = {"一级", "二级", "三级"};
+
+// "U+597D  机内码 BAC3  区位码 2635", the qu-wei code for GB2312 characters only.
+Text CodeLine(const CharacterEntry& character) {
+  const uint16_t code = GbkCode(character.gbk);
+  char codePoint[16];
+  char internalCode[8];
+  std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(character.codePoint));
+  std::snprintf(internalCode, sizeof internalCode, "%04X", code);
+  Text line = codePoint + ("  " + Gbk("机内码 ")) + internalCode;
+  if (const int quwei = QuweiCode(code)) line += "  " + Gbk("区位码 ") + IntToStr(quwei);
+  return line;
+}
+
 void AppendEntry(Text& out, const CharacterEntry& character, const UnihanEntry& unihan,
-                 const ExampleWords& examples, Coverage& coverage) {
+                 const StrokesByCode& strokes, const ExampleWords& examples, Coverage& coverage) {
   out += character.gbk + kLineEnd;
 
   Text readings;
@@ -64,8 +82,19 @@ void AppendEntry(Text& out, const CharacterEntry& character, const UnihanEntry& 
     readings += reading.value;
   }
   out += Gbk("读音：") + readings + kLineEnd;
-  out += Gbk("部首：") + *CharToGbk(character.radical) + Gbk("    笔划：") +
-         IntToStr(character.strokes) + kLineEnd;
+  Text radical = Gbk("部首：") + *CharToGbk(character.radical);
+  if (std::optional<int> outside = StrokesOutsideRadical(unihan.rsUnicode)) {
+    radical += Gbk("    部首外笔划：") + IntToStr(*outside);
+  }
+  out += radical + Gbk("    笔划：") + IntToStr(character.strokes) + kLineEnd;
+  if (auto found = strokes.find(GbkCode(character.gbk)); found != strokes.end()) {
+    out += Gbk("笔顺：") + IntToStr(static_cast<int>(found->second.strokes.size())) +
+           Gbk(" 笔（双击大字或按 Ctrl+B 可看）") + kLineEnd;
+  }
+  out += Gbk("编码：") + CodeLine(character) + kLineEnd;
+  if (const int level = StandardLevel(unihan.tgh)) {
+    out += Gbk("规范字：") + Gbk(kLevelNames[level - 1]) + kLineEnd;
+  }
   if (!character.components.empty()) {
     Text components;
     for (char32_t component : character.components) {
@@ -107,11 +136,11 @@ void AppendEntry(Text& out, const CharacterEntry& character, const UnihanEntry& 
 }  // namespace
 
 Text ExplanationText(const std::vector<CharacterEntry>& characters, const Unihan& unihan,
-                     const Cedict& cedict, Coverage& coverage) {
+                     const Cedict& cedict, const StrokesByCode& strokes, Coverage& coverage) {
   ExampleWords examples(cedict);
   Text out = Attribution(cedict);
   for (const CharacterEntry& character : characters) {
-    AppendEntry(out, character, *unihan.Find(character.codePoint), examples, coverage);
+    AppendEntry(out, character, *unihan.Find(character.codePoint), strokes, examples, coverage);
     ++coverage.explanationEntries;
   }
   return out;

@@ -6,9 +6,10 @@
 
 #include "datagen/coverage.h"
 #include "datagen/model/character_table.h"
+#include "datagen/model/stroke_order.h"
 #include "datagen/sources/cedict.h"
 #include "datagen/sources/unihan.h"
 #include "platform/text.h"
 
 Text ExplanationText(const std::vector<CharacterEntry>& characters, const Unihan& unihan,
-                     const Cedict& cedict, Coverage& coverage);
+                     const Cedict& cedict, const StrokesByCode& strokes, Coverage& coverage);

@@ -12,6 +12,7 @@
 #include "datagen/sources/cedict.h"
 #include "datagen/sources/cjk_decomp.h"
 #include "datagen/sources/cjk_radicals.h"
+#include "datagen/sources/hanzi_writer_data.h"
 #include "datagen/sources/source_files.h"
 #include "datagen/sources/unihan.h"
 #include "support/temp_dir.h"
@@ -157,18 +158,23 @@ TEST(SourceReadersTest, SurviveAnyBytes) {
       AllRadicals(),
       "湖:a(氵,胡)\n胡:a(古,月)\n38080:a(弓,殳)\n",
       "好 好 [hao3] /good/appropriate/\n發 发 [fa1] /to send out/\n",
+      R"({"strokes": ["M 1 2 Q 3 4 5 6 L 7 8 C 1 2 3 4 5 6 Z"], "medians": [[[1, 2], [3.5, 4]]],
+          "radStrokes": [0]})",
   };
   const std::function<void(const std::string&)> readers[] = {
       [](const std::string& bytes) { Unihan().AddFile(bytes, "fuzz"); },
       [](const std::string& bytes) { CjkRadicals(bytes, "fuzz"); },
       [](const std::string& bytes) { DecompositionTable(bytes, "fuzz"); },
       [](const std::string& bytes) { ParseCedict(bytes, "fuzz"); },
+      [](const std::string& bytes) { ParseHanziWriterCharacter(bytes, "fuzz"); },
   };
-  int read[4] = {};
-  int refused[4] = {};
+  constexpr size_t kReaders = std::size(readers);
+  static_assert(std::size(samples) == kReaders);
+  int read[kReaders] = {};
+  int refused[kReaders] = {};
   std::mt19937 random(4);
   for (int round = 0; round < 2000; ++round) {
-    std::string bytes = samples[round % 4];
+    std::string bytes = samples[round % kReaders];
     int changes = 1 + static_cast<int>(random() % 8);
     for (int k = 0; k < changes; ++k) {
       size_t at = random() % bytes.size();
@@ -185,7 +191,7 @@ TEST(SourceReadersTest, SurviveAnyBytes) {
       }
       if (bytes.empty()) bytes = "x";
     }
-    int reader = round % 4;
+    const size_t reader = round % kReaders;
     try {
       readers[reader](bytes);
       ++read[reader];
@@ -193,7 +199,7 @@ TEST(SourceReadersTest, SurviveAnyBytes) {
       ++refused[reader];
     }
   }
-  for (int reader = 0; reader < 4; ++reader) {
+  for (size_t reader = 0; reader < kReaders; ++reader) {
     EXPECT_GT(read[reader], 0) << reader;
     EXPECT_GT(refused[reader], 0) << reader;
   }
