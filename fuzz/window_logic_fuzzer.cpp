@@ -20,6 +20,11 @@ using namespace PlatformMessage;
 
 // More actions in one run only cost time: every state is reached from a fresh start in fewer.
 constexpr int kMaxActions = 48;
+// Building a code table is most of what an action costs: start-up builds the qu-wei table, and
+// so do buttons 5, 6 and 8 and every component search that finds nothing. A run ends once it
+// has built this many more, which still leaves room to pass from each table to another with the
+// current cell where the previous view left it.
+constexpr int kMaxCodeTableBuilds = 3;
 constexpr size_t kMaxTypedBytes = 24;
 
 // Start-up reads every data file: its errors are those of the files, of the widths of the
@@ -35,17 +40,18 @@ constexpr unsigned kDoubleClickErrors = kInvalidFloat | kFileErrors;
 struct Button {
   void (TForm1::*click)();
   unsigned errors;
+  bool buildsCodeTable;
 };
 const Button kButtons[] = {
-    {&TForm1::BitBtn1Click, kIndexViewErrors},
-    {&TForm1::BitBtn2Click, kIndexViewErrors},
-    {&TForm1::BitBtn3Click, kIndexViewErrors},
-    {&TForm1::BitBtn4Click, kIndexViewErrors},
-    {&TForm1::BitBtn5Click, 0},
-    {&TForm1::BitBtn6Click, 0},
-    {&TForm1::BitBtn7Click, kIndexViewErrors},
-    {&TForm1::BitBtn8Click, 0},
-    {&TForm1::BitBtn9Click, kCannotOpenFile},
+    {&TForm1::BitBtn1Click, kIndexViewErrors, false},
+    {&TForm1::BitBtn2Click, kIndexViewErrors, false},
+    {&TForm1::BitBtn3Click, kIndexViewErrors, false},
+    {&TForm1::BitBtn4Click, kIndexViewErrors, false},
+    {&TForm1::BitBtn5Click, 0, true},
+    {&TForm1::BitBtn6Click, 0, true},
+    {&TForm1::BitBtn7Click, kIndexViewErrors, false},
+    {&TForm1::BitBtn8Click, 0, true},
+    {&TForm1::BitBtn9Click, kCannotOpenFile, false},
 };
 
 enum class Action {
@@ -156,14 +162,15 @@ void PressKey(FormUnderTest& form, Key key) {
   Dispatch([&] { grid.MoveCurrentTowards(col, row); }, 0);
 }
 
-void Act(FormUnderTest& form, FuzzedDataProvider& input) {
+// Runs one action and tells whether it built a code table.
+bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
   Grid& grid = form.StringGrid1;
   switch (input.ConsumeEnum<Action>()) {
     case Action::kButton: {
       const Button& button =
           kButtons[input.ConsumeIntegralInRange<size_t>(0, std::size(kButtons) - 1)];
       Dispatch([&] { (form.*button.click)(); }, button.errors);
-      break;
+      return button.buildsCodeTable;
     }
     case Action::kClick: {
       const Place place = AnyCell(input, grid);
@@ -197,7 +204,7 @@ void Act(FormUnderTest& form, FuzzedDataProvider& input) {
           (grid.Cell(0, 1) != Gbk("区位码") || grid.ColCount() != 11 || grid.RowCount() != 722)) {
         Finding("a search that found nothing left another view", grid.Cell(0, 1));
       }
-      break;
+      return foundNothing;
     }
     case Action::kLookUp: {
       const Text query = GbkText(input);
@@ -213,6 +220,7 @@ void Act(FormUnderTest& form, FuzzedDataProvider& input) {
       Dispatch([&] { form.CopyCurrentCell(); }, 0);
       break;
   }
+  return false;
 }
 
 void CheckInvariants(FormUnderTest& form) {
@@ -238,8 +246,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FormUnderTest form;
   Dispatch([&] { form.FormShow(); }, kStartUpErrors);
   CheckInvariants(form);
-  for (int n = 0; n < kMaxActions && input.remaining_bytes() > 0; ++n) {
-    Act(form, input);
+  int codeTableBuilds = 0;
+  for (int n = 0; n < kMaxActions && codeTableBuilds < kMaxCodeTableBuilds &&
+                  input.remaining_bytes() > 0;
+       ++n) {
+    if (Act(form, input)) ++codeTableBuilds;
     CheckInvariants(form);
   }
   return 0;
