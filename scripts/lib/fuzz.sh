@@ -7,6 +7,9 @@ FUZZ_BUILD=$PWD/build/fuzz
 FUZZ_WORK=$FUZZ_BUILD/work
 FUZZ_CAMPAIGN=$FUZZ_BUILD/campaign
 FUZZ_SECONDS=20
+# The campaign's executions of every target over all its runs, one "target count" line each; kept
+# beside the corpora so that the count goes on from any clone.
+FUZZ_TOTALS=$PWD/fuzz/campaign_executions.txt
 
 # Each target starts from its seeds in fuzz/corpus and from what its earlier runs kept, and fails
 # the script on any finding: a crash, a sanitizer report, a leak, a slow input or memory beyond
@@ -36,10 +39,11 @@ run_fuzzers() {
 }
 
 # One campaign run of every target for the given seconds each, starting from fuzz/corpus and from
-# the corpus that earlier campaigns grew in $FUZZ_CAMPAIGN. A finding ends that target's run and
-# is kept in $FUZZ_CAMPAIGN and named in the table; the other targets still run. Each grown corpus is then merged into a minimal one
-# that replaces fuzz/corpus/<target>, whose coverage the table gives, one row per target. Fails
-# when any target found something.
+# the corpus that earlier campaigns grew in $FUZZ_CAMPAIGN; its executions add to $FUZZ_TOTALS.
+# A finding ends that target's run and is kept in $FUZZ_CAMPAIGN and named in the table; the
+# other targets still run. Each grown corpus is then merged into a minimal one that replaces
+# fuzz/corpus/<target>, whose coverage the table gives, one row per target. Fails when any target
+# found something.
 run_campaign() {
   local seconds=$1 name maxLength target grown log executions total cov ft files bytes findings
   local found=0
@@ -56,8 +60,10 @@ run_campaign() {
       -artifact_prefix="$FUZZ_CAMPAIGN/$name-" "$grown" "$PWD/fuzz/corpus/$name" >"$log" 2>&1 || true
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     executions=${executions:-0}
-    total=$(($(cat "$grown.executions" 2>/dev/null || echo 0) + executions))
-    echo "$total" >"$grown.executions"
+    total=$(($(awk -v name="$name" '$1 == name { print $2 }' "$FUZZ_TOTALS" 2>/dev/null) + executions))
+    { grep -v "^$name " "$FUZZ_TOTALS" 2>/dev/null || true; echo "$name $total"; } |
+      sort >"$FUZZ_TOTALS.new"
+    mv "$FUZZ_TOTALS.new" "$FUZZ_TOTALS"
 
     mkdir "$grown.merged"
     "$target" -merge=1 -max_len="$maxLength" -timeout=10 "$grown.merged" \
