@@ -34,8 +34,10 @@ constexpr unsigned kStartUpErrors =
     kFileErrors | kInvalidInteger | kListIndexOutOfBounds | kCannotOpenFile;
 // An index view's file, and the widths of its descriptors.
 constexpr unsigned kIndexViewErrors = kFileErrors | kInvalidInteger;
-// A numeric sort meets a cell that is no number; the explanation file fails to read.
-constexpr unsigned kDoubleClickErrors = kInvalidFloat | kFileErrors;
+// A listing or a search over a database without its header lines.
+constexpr unsigned kListingErrors = kListIndexOutOfBounds;
+// A numeric sort meets a cell that is no number; the explanation file fails to read; a listing.
+constexpr unsigned kDoubleClickErrors = kInvalidFloat | kFileErrors | kListingErrors;
 
 struct Button {
   void (TForm1::*click)();
@@ -198,7 +200,7 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
     }
     case Action::kDoubleClickEdit1: {
       const size_t messages = form.dialogs().messages.size();
-      Dispatch([&] { form.Edit1DblClick(); }, 0);
+      Dispatch([&] { form.Edit1DblClick(); }, kListingErrors);
       const bool foundNothing = form.dialogs().messages.size() > messages;
       if (foundNothing &&
           (grid.Cell(0, 1) != Gbk("区位码") || grid.ColCount() != 11 || grid.RowCount() != 722)) {

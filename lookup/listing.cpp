@@ -74,15 +74,11 @@ void TForm1::StartListing() {
   StringGrid1.SetColWidth(kComponentsColumn, 1);
 }
 
-// A header line that a cut or empty database lacks leaves its row empty, so that nothing of the
-// previous view shows in it.
+// Both header lines are read in every case: a database that lacks one ends the listing with the
+// list's index error. The find box lists only once a record is found, so it never meets one.
 void TForm1::WriteListingHeaders(std::span<std::string_view> fields) {
   for (int headerRow = 0; headerRow < 2; ++headerRow) {
-    if (headerRow < ListBox0.Count()) {
-      SplitRecord(ListBox0[headerRow], fields);
-    } else {
-      std::ranges::fill(fields, std::string_view());
-    }
+    SplitRecord(ListBox0[headerRow], fields);
     StringGrid1.SetCells(1, headerRow, fields);
   }
 }
