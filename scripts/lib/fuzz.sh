@@ -47,6 +47,7 @@ run_fuzzers() {
 run_campaign() {
   local seconds=$1 name maxLength target grown log executions total cov ft files bytes findings
   local found=0
+  touch "$FUZZ_TOTALS"
   printf '| target | executions | executions, all runs | cov | ft | corpus | findings |\n'
   printf '|---|---:|---:|---:|---:|---:|---|\n'
   while read -r name maxLength; do
@@ -60,8 +61,8 @@ run_campaign() {
       -artifact_prefix="$FUZZ_CAMPAIGN/$name-" "$grown" "$PWD/fuzz/corpus/$name" >"$log" 2>&1 || true
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     executions=${executions:-0}
-    total=$(($(awk -v name="$name" '$1 == name { print $2 }' "$FUZZ_TOTALS" 2>/dev/null) + executions))
-    { grep -v "^$name " "$FUZZ_TOTALS" 2>/dev/null || true; echo "$name $total"; } |
+    total=$(($(awk -v name="$name" '$1 == name { print $2 }' "$FUZZ_TOTALS") + executions))
+    { grep -v "^$name " "$FUZZ_TOTALS" || true; echo "$name $total"; } |
       sort >"$FUZZ_TOTALS.new"
     mv "$FUZZ_TOTALS.new" "$FUZZ_TOTALS"
 
