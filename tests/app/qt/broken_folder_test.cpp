@@ -4,7 +4,7 @@
 // first record cell of every view work with no other box than those the broken file gives.
 #include <QPushButton>
 #include <QRegularExpression>
-#include <cstdint>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
