@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   RegisterFormBenchmarks(registry);
   RegisterGridPaint(registry);
   RegisterInputToPaint(registry);
-  RegisterWholeProcess(registry, VESKORA_FIRST_PAINT_PROGRAM);
+  RegisterWholeProcess(registry, VESKORA_FIRST_PAINT_PROGRAM, VESKORA_BARE_FIRST_PAINT_PROGRAM);
   TableReporter reporter(registry.Rows());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -47,9 +47,13 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
     Median& median = medians_[action];
     median.milliseconds = ToMilliseconds(run.GetAdjustedRealTime(), run.time_unit);
-    if (auto peak = run.counters.find(kPeakMegabytesCounter); peak != run.counters.end()) {
-      median.peakMegabytes = peak->second.value;
-    }
+    auto counter = [&run](const char* name) {
+      const auto found = run.counters.find(name);
+      return found == run.counters.end() ? 0.0 : found->second.value;
+    };
+    median.peakMegabytes = counter(kPeakMegabytesCounter);
+    median.floorMilliseconds = counter(kFloorMillisecondsCounter);
+    median.floorPeakMegabytes = counter(kFloorPeakMegabytesCounter);
     GetErrorStream() << action << ": " << Milliseconds(median.milliseconds) << std::endl;
   }
 }
@@ -71,8 +75,15 @@ void TableReporter::Finalize() {
       goals = "≤ " + Format("%g", row.goalMilliseconds) + " ms";
       met = median.milliseconds <= row.goalMilliseconds;
     }
-    if (!row.baseline.empty()) {
-      const double times = median.milliseconds / medians_[row.baseline].milliseconds;
+    if (!row.floor.empty()) {
+      out << "| " << row.floor << " | " << Milliseconds(median.floorMilliseconds) << " | | | |\n"
+          << "| " << row.floor << ": peak memory | "
+          << Format("%.1f MB", median.floorPeakMegabytes) << " | | | |\n";
+    }
+    if (!row.baseline.empty() || !row.floor.empty()) {
+      const double floor = row.floor.empty() ? medians_[row.baseline].milliseconds
+                                             : median.floorMilliseconds;
+      const double times = median.milliseconds / floor;
       ratio = Format("%.2f×", times);
       if (row.goalRatio > 0) {
         goals += ", ≤ " + Format("%g", row.goalRatio) + "×";

@@ -10,16 +10,19 @@
 
 // One benchmark's row: its goals and, for a scan, the benchmark of its baseline.
 struct TableRow {
-  static TableRow Baseline(std::string action) { return {std::move(action), 0, {}, 0, 0}; }
+  static TableRow Baseline(std::string action) { return {std::move(action), 0, {}, 0, 0, {}}; }
   static TableRow Action(std::string action, double goalMilliseconds) {
-    return {std::move(action), goalMilliseconds, {}, 0, 0};
+    return {std::move(action), goalMilliseconds, {}, 0, 0, {}};
   }
   static TableRow Scan(std::string action, double goalMilliseconds, std::string baseline,
                        double goalRatio) {
-    return {std::move(action), goalMilliseconds, std::move(baseline), goalRatio, 0};
+    return {std::move(action), goalMilliseconds, std::move(baseline), goalRatio, 0, {}};
   }
-  static TableRow Process(std::string action, double goalMilliseconds, double goalPeakMegabytes) {
-    return {std::move(action), goalMilliseconds, {}, 0, goalPeakMegabytes};
+  // A whole process, started in turn with the floor it is measured against, whose time and peak
+  // memory it reports in counters of its own.
+  static TableRow Process(std::string action, double goalMilliseconds, double goalPeakMegabytes,
+                          std::string floor, double goalRatio) {
+    return {std::move(action), goalMilliseconds, {}, goalRatio, goalPeakMegabytes, std::move(floor)};
   }
 
   std::string action;
@@ -27,10 +30,14 @@ struct TableRow {
   std::string baseline;     // empty: no baseline
   double goalRatio;
   double goalPeakMegabytes;  // for a whole process, which reports its peak memory
+  std::string floor;         // for a whole process: what its floor is
 };
 
-// The counter in which a benchmark of a whole process reports its peak memory.
+// The counters in which a benchmark of a whole process reports its peak memory, and its floor's
+// time and peak memory.
 inline constexpr char kPeakMegabytesCounter[] = "peak_MB";
+inline constexpr char kFloorMillisecondsCounter[] = "floor_ms";
+inline constexpr char kFloorPeakMegabytesCounter[] = "floor_peak_MB";
 
 class TableReporter : public benchmark::BenchmarkReporter {
  public:
@@ -44,6 +51,8 @@ class TableReporter : public benchmark::BenchmarkReporter {
   struct Median {
     double milliseconds = 0;
     double peakMegabytes = 0;
+    double floorMilliseconds = 0;
+    double floorPeakMegabytes = 0;
     std::string error;
   };
 

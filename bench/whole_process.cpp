@@ -15,7 +15,8 @@ extern char** environ;
 namespace {
 
 constexpr double kFirstPaintGoal = 150;
-constexpr double kPeakMemoryGoal = 80;
+constexpr double kPeakMemoryGoal = 40;
+constexpr double kFloorRatioGoal = 1.15;
 
 struct ProcessRun {
   double seconds;
@@ -59,16 +60,30 @@ ProcessRun RunToEnd(const char* program) {
 
 }  // namespace
 
-void RegisterWholeProcess(Registry& registry, const char* firstPaintProgram) {
-  registry.Add(TableRow::Process("Whole process: start offscreen to the first paint with all data",
-                                kFirstPaintGoal, kPeakMemoryGoal),
-               [firstPaintProgram](benchmark::State& state) {
-                 long peak = 0;
-                 for (auto _ : state) {
-                   const ProcessRun run = RunToEnd(firstPaintProgram);
-                   state.SetIterationTime(run.seconds);
-                   peak = std::max(peak, run.peakKilobytes);
-                 }
-                 state.counters[kPeakMegabytesCounter] = peak / 1024.0;
-               });
+void RegisterWholeProcess(Registry& registry, const char* firstPaintProgram,
+                          const char* floorProgram) {
+  registry.Add(
+      TableRow::Process("Whole process: start offscreen to the first paint with all data",
+                        kFirstPaintGoal, kPeakMemoryGoal,
+                        "floor: a bare Qt window with the same fonts, a table of CJK characters, a "
+                        "text pane and nine buttons, to its first paint",
+                        kFloorRatioGoal),
+      [firstPaintProgram, floorProgram](benchmark::State& state) {
+        long peak = 0;
+        long floorPeak = 0;
+        double floorSeconds = 0;
+        // The two take turns, so that whatever else the machine does falls on both alike.
+        for (auto _ : state) {
+          const ProcessRun floor = RunToEnd(floorProgram);
+          const ProcessRun run = RunToEnd(firstPaintProgram);
+          state.SetIterationTime(run.seconds);
+          peak = std::max(peak, run.peakKilobytes);
+          floorPeak = std::max(floorPeak, floor.peakKilobytes);
+          floorSeconds += floor.seconds;
+        }
+        state.counters[kPeakMegabytesCounter] = peak / 1024.0;
+        state.counters[kFloorPeakMegabytesCounter] = floorPeak / 1024.0;
+        state.counters[kFloorMillisecondsCounter] =
+            benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
+      });
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/platform_error.h"
@@ -28,19 +30,59 @@ class PositionShift {
   long long remainder_ = 0;
 };
 
+constexpr size_t kBlockSize = 64 * 1024;
+
+// The shifts of consecutive bytes, a block at a time, so that a block is unscrambled by adding a
+// run of them, which the compiler does a vector at a time. They repeat with the modulus: for any
+// modulus but a huge one, one run laid out once serves every block from a moving start.
+class ShiftRuns {
+ public:
+  explicit ShiftRuns(int modulus)
+      : shift_(modulus), period_(std::abs(static_cast<long long>(modulus))) {
+    if (Repeats()) {
+      run_.resize(kBlockSize + static_cast<size_t>(period_));
+      for (unsigned char& next : run_)
+        next = shift_.Next();
+    } else {
+      run_.resize(kBlockSize);
+    }
+  }
+
+  const unsigned char* Next(size_t count) {
+    if (!Repeats()) {
+      for (size_t k = 0; k < count; ++k)
+        run_[k] = shift_.Next();
+      return run_.data();
+    }
+    const unsigned char* run = run_.data() + start_;
+    start_ = (start_ + count) % static_cast<size_t>(period_);
+    return run;
+  }
+
+ private:
+  bool Repeats() const { return period_ <= static_cast<long long>(kBlockSize); }
+
+  PositionShift shift_;
+  long long period_;
+  std::vector<unsigned char> run_;
+  size_t start_ = 0;
+};
+
 }  // namespace
 
 void ReadScrambledFile(const Text& fileName, int modulus, Text& text) {
   ReadOnlyFile file(fileName);
   Text plain;
-  std::array<char, 64 * 1024> block;
-  std::optional<PositionShift> shift;
+  std::array<char, kBlockSize> block;
+  std::optional<ShiftRuns> shifts;
   while (size_t count = file.Read(block.data(), block.size())) {
-    if (!shift) shift.emplace(modulus);
+    if (!shifts) shifts.emplace(modulus);
+    const unsigned char* run = shifts->Next(count);
     const size_t start = plain.size();
     plain.resize(start + count);
+    char* out = plain.data() + start;
     for (size_t k = 0; k < count; ++k) {
-      plain[start + k] = static_cast<char>(static_cast<unsigned char>(block[k]) + shift->Next());
+      out[k] = static_cast<char>(static_cast<unsigned char>(block[k]) + run[k]);
     }
   }
   text = std::move(plain);

@@ -1,9 +1,14 @@
 #include "app/qt/design_font.h"
 
+QStringList DesignFontFamilies() {
+  return {"新宋体",         "NSimSun",
+          "DejaVu Sans Mono", "AR PL UMing CN",
+          "WenQuanYi Micro Hei Mono", "Noto Sans Mono CJK SC"};
+}
+
 QFont DesignFont(int pixelSize, bool bold) {
   QFont font;
-  font.setFamilies({"新宋体", "NSimSun", "DejaVu Sans Mono", "AR PL UMing CN", "WenQuanYi Micro Hei Mono",
-                    "Noto Sans Mono CJK SC"});
+  font.setFamilies(DesignFontFamilies());
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   return font;

@@ -7,4 +7,7 @@
 #include <QFont>
 #include <QStringList>
 
+// The font families, in the order they are asked for.
+QStringList DesignFontFamilies();
+
 QFont DesignFont(int pixelSize, bool bold = false);

@@ -229,9 +229,13 @@ void MainWindow::Sync() {
   syncPending_ = false;
   setWindowTitle(ToQt(form_.Caption.Caption()));
   for (const ShownLabel& shown : labels_) {
-    shown.label->setText(ToQt(shown.model->Caption()));
-    shown.label->adjustSize();
-    shown.label->setVisible(shown.model->Visible());
+    const QString caption = ToQt(shown.model->Caption());
+    shown.label->setText(caption);
+    // A caption of blanks draws nothing; its label stays hidden, so that its font is not loaded
+    // for nothing (the details panel's are large).
+    const bool blank = caption.trimmed().isEmpty();
+    if (!blank) shown.label->adjustSize();
+    shown.label->setVisible(shown.model->Visible() && !blank);
   }
   panel_->setVisible(form_.Panel1.Visible());
   for (auto [box, model] : {std::pair{edit_, &form_.Edit1}, {find_->lineEdit(), &form_.Edit2}}) {
