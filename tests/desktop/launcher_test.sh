@@ -17,8 +17,11 @@ cp "$installedData/veskjnm.mwt" "$work/database only/"
 case_() {
   name=$1 folder=$2 expected=$(cd "$3" && pwd -P)
   shift 3
+  # In a sanitizer build the probe brings the sanitizer's runtime into every process of the
+  # launcher, its shell and readlink too: it need not come first there, and their leaks at exit
+  # are not the dictionary's (the probe ends the program before a leak check could run).
   report=$(cd "$folder" && QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0" \
     timeout 60 "$@" 2>&1)
   problems=
   value() { printf '%s\n' "$report" | sed -n "s/^$1: //p"; }
