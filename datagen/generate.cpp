@@ -1,24 +1,27 @@
 #include "datagen/generate.h"
 
-#include "datagen/cedict.h"
-#include "datagen/character_table.h"
-#include "datagen/cjk_decomp.h"
-#include "datagen/cjk_radicals.h"
-#include "datagen/component_index.h"
-#include "datagen/data_checks.h"
-#include "datagen/data_files.h"
-#include "datagen/database_file.h"
+#include "datagen/checks/data_checks.h"
 #include "datagen/datagen_error.h"
-#include "datagen/explanation_file.h"
-#include "datagen/hard_to_find.h"
-#include "datagen/help_texts.h"
-#include "datagen/output_folder.h"
-#include "datagen/pinyin_index.h"
-#include "datagen/radical_index.h"
-#include "datagen/source_files.h"
-#include "datagen/stroke_index.h"
-#include "datagen/unihan.h"
-#include "datagen/variant_table.h"
+#include "datagen/model/character_table.h"
+#include "datagen/model/stroke_order.h"
+#include "datagen/sources/cedict.h"
+#include "datagen/sources/cjk_decomp.h"
+#include "datagen/sources/cjk_radicals.h"
+#include "datagen/sources/hanzi_writer_data.h"
+#include "datagen/sources/source_files.h"
+#include "datagen/sources/unihan.h"
+#include "datagen/writers/component_index.h"
+#include "datagen/writers/data_files.h"
+#include "datagen/writers/database_file.h"
+#include "datagen/writers/explanation_file.h"
+#include "datagen/writers/hard_to_find.h"
+#include "datagen/writers/help_texts.h"
+#include "datagen/writers/output_folder.h"
+#include "datagen/writers/pinyin_index.h"
+#include "datagen/writers/radical_index.h"
+#include "datagen/writers/stroke_file.h"
+#include "datagen/writers/stroke_index.h"
+#include "datagen/writers/variant_table.h"
 
 namespace fs = std::filesystem;
 
@@ -26,8 +29,8 @@ namespace {
 
 Unihan LoadUnihan(const fs::path& folder) {
   Unihan unihan;
-  for (const char* name :
-       {"Unihan_Readings.txt.bz2", "Unihan_IRGSources.txt.bz2", "Unihan_Variants.txt.bz2"}) {
+  for (const char* name : {"Unihan_Readings.txt.bz2", "Unihan_IRGSources.txt.bz2",
+                           "Unihan_Variants.txt.bz2", "Unihan_OtherMappings.txt.bz2"}) {
     unihan.AddFile(ReadBz2File(folder / name), name);
   }
   return unihan;
@@ -44,6 +47,7 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
                                     "cjk-decomp.txt.js");
   Cedict cedict =
       ParseCedict(ReadJsTemplateModule(hanziData / "cedict_ts.u8.js"), "cedict_ts.u8.js");
+  StrokesByCode strokes = StrokesOfGbkCharacters(ReadHanziWriterData(paths.strokes), coverage);
 
   std::vector<CharacterEntry> characters =
       BuildCharacterTable(unihan, radicals, decompositions, coverage);
@@ -57,7 +61,9 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
   files.radicalIndex = RadicalIndexText(characters, radicals, unihan);
   files.componentIndex = ComponentIndexText(characters);
   files.hardToFind = HardToFindText(characters);
-  files.explanation = ExplanationText(characters, unihan, cedict, coverage);
+  files.explanation = ExplanationText(characters, unihan, cedict, strokes, coverage);
+  files.strokes = StrokeFileBytes(strokes);
+  files.strokeLicence = ReadPlainFile(paths.strokes / "ARPHICPL.TXT");
   files.help = HelpText(paths.helpTexts / "with_explanations.txt");
   files.helpWithoutExplanations = HelpText(paths.helpTexts / "without_explanations.txt");
   CheckDataFiles(files);

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "datagen/datagen_error.h"
-#include "error_of.h"
+#include "datagen/error_of.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +16,7 @@ TEST(GenerateDataFolderTest, AMissingOrDamagedSourceFailsClearlyAndWritesNothing
   fs::create_directories("unicode");
   fs::create_directories("data");
   dir.Write("data/veskjnm.mwt", "the previous run's database");
-  SourcePaths paths{"unicode", "hanzi", VESKORA_HELP_TEXTS_DIR, "data"};
+  SourcePaths paths{"unicode", "hanzi", "strokes", VESKORA_HELP_TEXTS_DIR, "data"};
 
   EXPECT_EQ(ErrorOf([&] { GenerateDataFolder(paths); }),
             "source file unicode/Unihan_Readings.txt.bz2: missing or not a file");

@@ -13,6 +13,7 @@
 #include "platform/memory_stream.h"
 #include "platform/string_list.h"
 #include "platform/text_file.h"
+#include "strokes/stroke_file.h"
 #include "tables/grid.h"
 #include "tables/scrambled_file.h"
 #include "tables/table_loader.h"
@@ -308,4 +309,57 @@ TEST_F(GeneratedDataTest, HelpTextsAreThereForBothEditions) {
     EXPECT_NE(help.find(Gbk("Unihan")), Text::npos) << name;
   }
   EXPECT_NE(ReadWholeFile(Gbk("vesk说明.txt")).find(Gbk("CC BY-SA 4.0")), Text::npos);
+  for (const char* name : {"vesk说明.txt", "《Tarnel》使用说明.txt"})
+    EXPECT_NE(ReadWholeFile(Gbk(name)).find(Gbk("Arphic Public License")), Text::npos) << name;
+}
+
+TEST_F(GeneratedDataTest, StrokeOrderCoversAllOfGb2312) {
+  const Text bytes = ReadWholeFile("veskbx.dat");
+  StrokeFile file(BytesInMemory(bytes));
+  int gb2312 = 0;
+  for (uint32_t number = 0; number < file.Count(); ++number) {
+    const uint16_t code = file.Entry(number).code;
+    const int lead = code >> 8;
+    const int trail = code & 0xFF;
+    if (lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE) ++gb2312;
+  }
+  EXPECT_EQ(gb2312, 6763);
+  EXPECT_EQ(file.Count(), 9539u);
+  EXPECT_NE(ReadWholeFile("ARPHICPL.TXT").find("ARPHIC PUBLIC LICENSE"), Text::npos);
+}
+
+TEST_F(GeneratedDataTest, StrokesOfKnownCharacters) {
+  std::optional<CharacterStrokes> hao = ReadCharacterStrokes("veskbx.dat", Gbk("好"));
+  ASSERT_TRUE(hao);
+  ASSERT_EQ(hao->strokes.size(), 6u);
+  // 女 is written first and is the radical.
+  for (size_t k = 0; k < 6; ++k)
+    EXPECT_EQ(hao->strokes[k].inRadical, k < 3) << k;
+  // The first stroke of 女 starts at the top and goes down to the left.
+  const std::vector<StrokePoint>& median = hao->strokes[0].median;
+  EXPECT_LT(median.front().y, median.back().y);
+  EXPECT_FALSE(ReadCharacterStrokes("veskbx.dat", Gbk("龘")));
+  EXPECT_EQ(ReadCharacterStrokes("veskbx.dat", Gbk("鱻"))->strokes.size(), 33u);
+}
+
+TEST_F(GeneratedDataTest, ExplanationEntriesGiveCodesLevelAndStrokeOrder) {
+  const Text explanation = ReadWholeFile("veskzd.txt");
+  auto entryOf = [&](const char* character) {
+    const size_t start = explanation.find("\r\n" + Gbk(character) + "\r\n");
+    return GbkToUtf8(explanation.substr(start, explanation.find("^", start) - start));
+  };
+  const std::string hao = entryOf("好");
+  for (const char* line :
+       {"\r\n部首：女    部首外笔划：3    笔划：6\r\n",
+        "\r\n笔顺：6 笔（双击大字或按 Ctrl+B 可看）\r\n",
+        "\r\n编码：U+597D  机内码 BAC3  区位码 2635\r\n", "\r\n规范字：一级\r\n"}) {
+    EXPECT_NE(hao.find(line), std::string::npos) << line;
+  }
+  // Beyond GB2312 and without stroke data: no qu-wei code and no stroke order.
+  const std::string dragons = entryOf("龘");
+  EXPECT_NE(dragons.find("\r\n编码：U+9F98  机内码 FD93\r\n"), std::string::npos);
+  EXPECT_EQ(dragons.find("笔顺"), std::string::npos);
+  EXPECT_NE(entryOf("叶").find("\r\n规范字：一级\r\n"), std::string::npos);
+  EXPECT_NE(entryOf("乂").find("\r\n规范字：二级\r\n"), std::string::npos);
+  EXPECT_NE(entryOf("亍").find("\r\n规范字：三级\r\n"), std::string::npos);
 }

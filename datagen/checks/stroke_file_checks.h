@@ -1,0 +1,8 @@
+// The rules of the stroke file, checked with the dictionary's own reader: every entry reads, the
+// index is sorted and leads to records that follow one another to the end of the file, and every
+// point of an outline or a median lies on the grid.
+#pragma once
+
+#include <string_view>
+
+void CheckStrokeFile(std::string_view bytes);

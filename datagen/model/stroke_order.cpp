@@ -1,0 +1,23 @@
+#include "datagen/model/stroke_order.h"
+
+#include "datagen/model/gbk_order.h"
+#include "datagen/utf8.h"
+
+StrokesByCode StrokesOfGbkCharacters(std::map<char32_t, CharacterStrokes> characters,
+                                     Coverage& coverage) {
+  StrokesByCode kept;
+  for (auto& [codePoint, strokes] : characters) {
+    std::optional<Text> gbk = CharToGbk(codePoint);
+    if (!gbk) continue;
+    const uint16_t code = GbkCode(*gbk);
+    if (Gb2312Level(code) != 0) ++coverage.strokesGb2312;
+    kept.emplace(code, std::move(strokes));
+  }
+  coverage.strokesGbk = static_cast<int>(kept.size());
+  return kept;
+}
+
+uint16_t GbkCode(const Text& gbk) {
+  return static_cast<uint16_t>(static_cast<unsigned char>(gbk[0]) << 8 |
+                               static_cast<unsigned char>(gbk[1]));
+}

@@ -1,0 +1,21 @@
+#include "datagen/writers/data_files.h"
+
+#include "strokes/stroke_file_format.h"
+#include "tables/scrambled_file.h"
+
+std::vector<std::pair<std::string, std::string>> FilesOnDisk(const DataFiles& files) {
+  return {
+      {"veskjnm.mwt", ScrambleText(files.database, kScrambleModulus)},
+      {"veskjf.mwt", ScrambleText(files.variants, kScrambleModulus)},
+      {"veskpy.dhf", files.pinyinIndex},
+      {"veskbh.dhf", files.strokeIndex},
+      {"veskbs.dhf", files.radicalIndex},
+      {"veskzy.dhf", files.componentIndex},
+      {"vesknj.dhf", files.hardToFind},
+      {"veskzd.txt", files.explanation},
+      {"vesk说明.txt", files.help},
+      {"《Tarnel》使用说明.txt", files.helpWithoutExplanations},
+      {std::string(kStrokeFileName), files.strokes},
+      {"ARPHICPL.TXT", files.strokeLicence},
+  };
+}

@@ -1,0 +1,147 @@
+#include "datagen/writers/explanation_file.h"
+
+#include <cstdio>
+
+#include "datagen/model/character_facts.h"
+#include "datagen/model/example_words.h"
+#include "datagen/utf8.h"
+#include "datagen/writers/variant_table.h"
+#include "platform/conversions.h"
+#include "platform/gbk.h"
+
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+// The file is read from its start on every request, so it is kept small: common characters get
+// more example words than rare ones, and glosses are cut to their first senses.
+constexpr size_t kWordsForLevel1 = 6;
+constexpr size_t kWordsForLevel2 = 4;
+constexpr size_t kWordsForOthers = 2;
+constexpr size_t kSensesPerReading = 6;
+constexpr size_t kSensesPerWord = 2;
+// A further sense is added only while the line stays within this many bytes.
+constexpr size_t kReadingGlossBytes = 200;
+constexpr size_t kWordGlossBytes = 60;
+
+// The glosses GBK can write, joined by "; ": the first one, and more up to `limit` of them while
+// the text stays within `maxBytes`.
+Text JoinGlosses(const std::vector<std::string>& glosses, size_t limit, size_t maxBytes,
+                 Coverage& coverage) {
+  Text joined;
+  size_t taken = 0;
+  for (const std::string& gloss : glosses) {
+    if (taken == limit) break;
+    std::optional<Text> gbk = Utf8ToGbk(gloss);
+    if (!gbk) {
+      ++coverage.glossesSkipped;
+      continue;
+    }
+    if (!joined.empty() && joined.size() + 2 + gbk->size() > maxBytes) break;
+    if (!joined.empty()) joined += "; ";
+    joined += *gbk;
+    ++taken;
+  }
+  return joined;
+}
+
+Text Attribution(const Cedict& cedict) {
+  Text date = cedict.date.empty() ? Text() : Gbk("（版本日期 ") + cedict.date + Gbk("）");
+  return Gbk("本文件的英文释义和常用词语取自 CC-CEDICT 汉英词典") + date + Gbk("，由 MDBG 发布，") +
+         kLineEnd +
+         Gbk("按 Creative Commons Attribution-ShareAlike 4.0 International（CC BY-SA "
+             "4.0）许可使用：") +
+         kLineEnd + "https://creativecommons.org/licenses/by-sa/4.0/" + kLineEnd +
+         Gbk("本文件以同一许可（CC BY-SA "
+             "4.0）发布。读音、笔划、部首、繁简对照、规范字级别和英文字义"
+             "取自 Unicode 的 Unihan 数据库，字元取自 cjk-decomp 部件数据，笔顺的笔数取自 "
+             "hanzi-writer-data（源自 Make Me a Hanzi，按 Arphic Public License 使用）。") +
+         kLineEnd + kLineEnd;
+}
+
+const char* const kLevelNames[] = {"一级", "二级", "三级"};
+
+// "U+597D  机内码 BAC3  区位码 2635", the qu-wei code for GB2312 characters only.
+Text CodeLine(const CharacterEntry& character) {
+  const uint16_t code = GbkCode(character.gbk);
+  char codePoint[16];
+  char internalCode[8];
+  std::snprintf(codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(character.codePoint));
+  std::snprintf(internalCode, sizeof internalCode, "%04X", code);
+  Text line = codePoint + ("  " + Gbk("机内码 ")) + internalCode;
+  if (const int quwei = QuweiCode(code)) line += "  " + Gbk("区位码 ") + IntToStr(quwei);
+  return line;
+}
+
+void AppendEntry(Text& out, const CharacterEntry& character, const UnihanEntry& unihan,
+                 const StrokesByCode& strokes, const ExampleWords& examples, Coverage& coverage) {
+  out += character.gbk + kLineEnd;
+
+  Text readings;
+  for (const Reading& reading : character.readings) {
+    if (!readings.empty()) readings += "  ";
+    readings += reading.value;
+  }
+  out += Gbk("读音：") + readings + kLineEnd;
+  Text radical = Gbk("部首：") + *CharToGbk(character.radical);
+  if (std::optional<int> outside = StrokesOutsideRadical(unihan.rsUnicode)) {
+    radical += Gbk("    部首外笔划：") + IntToStr(*outside);
+  }
+  out += radical + Gbk("    笔划：") + IntToStr(character.strokes) + kLineEnd;
+  if (auto found = strokes.find(GbkCode(character.gbk)); found != strokes.end()) {
+    out += Gbk("笔顺：") + IntToStr(static_cast<int>(found->second.strokes.size())) +
+           Gbk(" 笔（双击大字或按 Ctrl+B 可看）") + kLineEnd;
+  }
+  out += Gbk("编码：") + CodeLine(character) + kLineEnd;
+  if (const int level = StandardLevel(unihan.tgh)) {
+    out += Gbk("规范字：") + Gbk(kLevelNames[level - 1]) + kLineEnd;
+  }
+  if (!character.components.empty()) {
+    Text components;
+    for (char32_t component : character.components) {
+      if (!components.empty()) components += ' ';
+      components += *CharToGbk(component);
+    }
+    out += Gbk("字元：") + components + kLineEnd;
+  }
+  Text traditional = VariantForms(character.codePoint, unihan.traditionalVariant);
+  if (!traditional.empty()) out += Gbk("繁体：") + traditional + kLineEnd;
+  Text simplified = VariantForms(character.codePoint, unihan.simplifiedVariant);
+  if (!simplified.empty()) out += Gbk("简体：") + simplified + kLineEnd;
+
+  std::optional<Text> definition = Utf8ToGbk(unihan.definition);
+  if (!unihan.definition.empty() && !definition) ++coverage.glossesSkipped;
+  if (definition && !definition->empty()) out += Gbk("字义：") + *definition + kLineEnd;
+  for (const CedictEntry* entry : examples.SingleCharacterEntries(character.codePoint)) {
+    Text glosses = JoinGlosses(entry->glosses, kSensesPerReading, kReadingGlossBytes, coverage);
+    Text pinyin = EntryPinyin(*entry);
+    if (glosses.empty() || pinyin.empty()) continue;
+    out += Gbk("〔") + pinyin + Gbk("〕") + glosses + kLineEnd;
+  }
+
+  size_t limit = character.gb2312Level == 1   ? kWordsForLevel1
+                 : character.gb2312Level == 2 ? kWordsForLevel2
+                                              : kWordsForOthers;
+  std::vector<ExampleWord> words = examples.For(character.codePoint, limit);
+  if (!words.empty()) {
+    out += Gbk("常用词语：") + kLineEnd;
+    for (const ExampleWord& word : words) {
+      out += word.word + "  " + word.pinyin + "  " +
+             JoinGlosses(word.entry->glosses, kSensesPerWord, kWordGlossBytes, coverage) + kLineEnd;
+    }
+  }
+  out += "^";
+  out += kLineEnd;
+}
+
+}  // namespace
+
+Text ExplanationText(const std::vector<CharacterEntry>& characters, const Unihan& unihan,
+                     const Cedict& cedict, const StrokesByCode& strokes, Coverage& coverage) {
+  ExampleWords examples(cedict);
+  Text out = Attribution(cedict);
+  for (const CharacterEntry& character : characters) {
+    AppendEntry(out, character, *unihan.Find(character.codePoint), strokes, examples, coverage);
+    ++coverage.explanationEntries;
+  }
+  return out;
+}
