@@ -16,7 +16,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "count or code."
   "."
   "The data is generated from the Unihan database of Unicode, the cjk-decomp"
-  "component data and CC-CEDICT (CC BY-SA 4.0)."
+  "component data, the strokes of hanzi-writer-data (Arphic Public License)"
+  "and CC-CEDICT (CC BY-SA 4.0)."
 )
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -17,7 +17,8 @@ for file in \
   share/doc/veskora/copyright \
   share/doc/veskora/licenses/CC-BY-SA-4.0.txt \
   share/doc/veskora/licenses/Unicode-DFS-2016.txt \
-  share/doc/veskora/licenses/Apache-2.0.txt; do
+  share/doc/veskora/licenses/Apache-2.0.txt \
+  share/doc/veskora/licenses/ARPHICPL.TXT; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 for program in bin/veskora libexec/veskora/veskora; do
