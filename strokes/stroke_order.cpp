@@ -41,6 +41,19 @@ std::vector<StrokePoint> MedianUpTo(const std::vector<StrokePoint>& median, floa
   return drawn;
 }
 
+StrokePoint NumberPlace(const std::vector<StrokePoint>& median, float distance) {
+  if (median.empty()) return {};
+  const StrokePoint start = median.front();
+  for (size_t k = 1; k < median.size(); ++k) {
+    const float length = Distance(start, median[k]);
+    if (length > 0) {
+      return {start.x - distance * (median[k].x - start.x) / length,
+              start.y - distance * (median[k].y - start.y) / length};
+    }
+  }
+  return start;
+}
+
 void StrokeOrder::Show(const Text& character, std::optional<CharacterStrokes> strokes) {
   character_ = character;
   strokes_ = std::move(strokes);

@@ -26,6 +26,10 @@ StrokeOrderFrame FrameAt(int elapsedMilliseconds, int strokeCount);
 // The median from its first point to `part` (0 to 1) of its length, the last point cut to fit.
 std::vector<StrokePoint> MedianUpTo(const std::vector<StrokePoint>& median, float part);
 
+// Where a stroke's number goes: `distance` units before the median's first point, against the
+// way the brush sets out, so that strokes that start at one point keep their numbers apart.
+StrokePoint NumberPlace(const std::vector<StrokePoint>& median, float distance);
+
 // The model of the view. Every request and every replay restarts the animation; the listener is
 // told of both.
 class StrokeOrder : public Control {

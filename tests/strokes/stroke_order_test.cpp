@@ -55,6 +55,23 @@ TEST(StrokeOrderTest, TheMedianIsCutAtThePartOfItsLength) {
   EXPECT_EQ(MedianUpTo({{5, 5}, {5, 5}}, 0.5f).back(), (StrokePoint{5, 5}));
 }
 
+TEST(StrokeOrderTest, ANumberStandsBeforeItsStrokesStart) {
+  const struct {
+    std::vector<StrokePoint> median;
+    StrokePoint place;
+  } cases[] = {
+      {{{100, 100}, {100, 300}}, {100, 70}},             // down: above
+      {{{100, 100}, {400, 100}, {400, 0}}, {70, 100}},   // right: to the left
+      {{{100, 100}, {100, 100}, {130, 140}}, {82, 76}},  // a repeated first point is passed over
+      {{{100, 100}, {100, 100}}, {100, 100}},            // no way out: the start itself
+  };
+  for (const auto& c : cases) {
+    const StrokePoint place = NumberPlace(c.median, 30);
+    EXPECT_NEAR(place.x, c.place.x, 1e-3) << c.median[0].x << "," << c.median.back().y;
+    EXPECT_NEAR(place.y, c.place.y, 1e-3) << c.median[0].x << "," << c.median.back().y;
+  }
+}
+
 TEST(StrokeOrderTest, TheViewSaysWhatItShowsOrWhyItDrawsNothing) {
   StrokeOrder view;
   int told = 0;
