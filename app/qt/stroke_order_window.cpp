@@ -1,6 +1,7 @@
 #include "app/qt/stroke_order_window.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -46,6 +47,12 @@ StrokeOrderWindow::StrokeOrderWindow(const StrokeOrder& model, QWidget* parent)
   resize(kClientSize);
   setMinimumSize(kClientSize / 2);
   setFocusPolicy(Qt::StrongFocus);
+  message_ = new QLabel(this);
+  message_->setObjectName("Message");
+  message_->setFont(DesignFont(kMessagePixels));
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setWordWrap(true);
+  message_->hide();
   ticker_.setInterval(kFrameInterval);
   connect(&ticker_, &QTimer::timeout, this, [this] {
     ShowAt(static_cast<int>(clock_.elapsed()));
@@ -59,6 +66,8 @@ void StrokeOrderWindow::Restart(const QWidget* beside) {
   if (model_.Strokes()) {
     for (const Stroke& stroke : model_.Strokes()->strokes) outlines_.push_back(OutlinePath(stroke));
   }
+  message_->setText(ToQt(model_.Message()));
+  message_->setVisible(!model_.Strokes());
   if (!placed_) PlaceBeside(beside);
   show();
   raise();
@@ -111,10 +120,7 @@ void StrokeOrderWindow::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), kPaper);
   painter.setRenderHint(QPainter::Antialiasing);
   PaintPracticeGrid(painter);
-  if (!model_.Strokes()) {
-    PaintMessage(painter);
-    return;
-  }
+  if (!model_.Strokes()) return;
   const StrokeOrderFrame frame =
       FrameAt(elapsed_, static_cast<int>(model_.Strokes()->strokes.size()));
   PaintStrokes(painter, frame);
@@ -179,11 +185,9 @@ void StrokeOrderWindow::PaintNumbers(QPainter& painter) const {
   }
 }
 
-void StrokeOrderWindow::PaintMessage(QPainter& painter) const {
-  painter.setPen(kInk);
-  painter.setFont(DesignFont(kMessagePixels));
-  painter.drawText(CharacterSquare().adjusted(kMargin, kMargin, -kMargin, -kMargin),
-                   Qt::AlignCenter | Qt::TextWordWrap, ToQt(model_.Message()));
+void StrokeOrderWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  message_->setGeometry(CharacterSquare().toRect().adjusted(kMargin, kMargin, -kMargin, -kMargin));
 }
 
 void StrokeOrderWindow::mousePressEvent(QMouseEvent*) { emit replayRequested(); }

@@ -12,6 +12,7 @@
 
 #include "strokes/stroke_order.h"
 
+class QLabel;
 class QPainter;
 
 class StrokeOrderWindow : public QWidget {
@@ -37,16 +38,17 @@ class StrokeOrderWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QRectF CharacterSquare() const;
   void PaintPracticeGrid(QPainter& painter) const;
   void PaintStrokes(QPainter& painter, const StrokeOrderFrame& frame) const;
   void PaintNumbers(QPainter& painter) const;
-  void PaintMessage(QPainter& painter) const;
   void PlaceBeside(const QWidget* window);
 
   const StrokeOrder& model_;
+  QLabel* message_ = nullptr;  // shown instead of strokes when there are none
   std::vector<QPainterPath> outlines_;  // the shown character's, built once per request
   QElapsedTimer clock_;
   QTimer ticker_;
