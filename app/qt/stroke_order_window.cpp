@@ -166,22 +166,25 @@ void StrokeOrderWindow::PaintStrokes(QPainter& painter, const StrokeOrderFrame& 
   painter.restore();
 }
 
-// Each stroke's number before its start, blue with a white rim so that it reads over the ink.
+// Each stroke's number before its start, blue with a white rim so that it reads over the ink. The
+// rim is the number drawn white a pixel off to each side: glyphs come from the font cache, where
+// stroking the number's outline would cost more than the whole character.
 void StrokeOrderWindow::PaintNumbers(QPainter& painter) const {
   const std::vector<Stroke>& strokes = model_.Strokes()->strokes;
   const QTransform transform = CharacterTransform();
-  QFont font = DesignFont(kNumberPixels, true);
-  const QFontMetricsF metrics(font);
+  painter.setFont(DesignFont(kNumberPixels, true));
+  const QFontMetrics metrics(painter.font());
   for (size_t k = 0; k < strokes.size(); ++k) {
     const StrokePoint place = NumberPlace(strokes[k].median, kNumberDistance);
-    const QPointF centre = transform.map(QPointF(place.x, place.y));
+    const QPoint centre = transform.map(QPointF(place.x, place.y)).toPoint();
     const QString number = QString::number(k + 1);
-    const QPointF baseline(centre.x() - metrics.horizontalAdvance(number) / 2,
-                           centre.y() + (metrics.ascent() - metrics.descent()) / 2);
-    QPainterPath text;
-    text.addText(baseline, font, number);
-    painter.strokePath(text, QPen(kPaper, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(text, kNumberInk);
+    const QPoint baseline(centre.x() - metrics.horizontalAdvance(number) / 2,
+                          centre.y() + (metrics.ascent() - metrics.descent()) / 2);
+    painter.setPen(kPaper);
+    for (QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+      painter.drawText(baseline + offset, number);
+    painter.setPen(kNumberInk);
+    painter.drawText(baseline, number);
   }
 }
 
