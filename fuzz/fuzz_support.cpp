@@ -9,15 +9,14 @@
 
 namespace {
 
-// A folder of the process's own, removed when the process exits normally.
-class InputFolder {
+class Folder {
  public:
-  InputFolder() {
+  Folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "veskora-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }
-  ~InputFolder() {
+  ~Folder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }
@@ -29,9 +28,13 @@ class InputFolder {
 
 }  // namespace
 
+const std::filesystem::path& InputFolder() {
+  static const Folder folder;
+  return folder.Path();
+}
+
 Text WriteInputFile(const char* baseName, std::string_view bytes) {
-  static const InputFolder folder;
-  const std::filesystem::path path = folder.Path() / baseName;
+  const std::filesystem::path path = InputFolder() / baseName;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write the fuzz input");

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/platform_error.h"
@@ -19,8 +20,11 @@ inline std::string_view AsText(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
-// Writes the input to a file named `baseName` in a folder of its own, made once per process,
-// and returns the file's full name.
+// A folder of the process's own, made on first use and removed when the process exits normally.
+const std::filesystem::path& InputFolder();
+
+// Writes the input to a file named `baseName` in the input folder and returns the file's full
+// name.
 Text WriteInputFile(const char* baseName, std::string_view bytes);
 
 // A grid with the main grid's counts, fixed column and two fixed rows.

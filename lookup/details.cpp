@@ -31,9 +31,11 @@ Text CodeLine(const Text& text, int firstZone, int lastZone) {
 
 void TForm1::ShowCharInfo(const Text& character) {
   Panel1.SetVisible(true);
+  // A database cut before its first record has none to show.
   int record = 2;
-  while (record < ListBox0.Count() && !ListBox0[record].starts_with(character)) ++record;
-  if (record == ListBox0.Count()) return;
+  while (record < ListBox0.Count() && !ListBox0[record].starts_with(character))
+    ++record;
+  if (record >= ListBox0.Count()) return;
   std::array<Text, 5> fields;
   int count = 0;
   SplitFields(ListBox0[record], ',', fields, count);

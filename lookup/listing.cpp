@@ -74,9 +74,15 @@ void TForm1::StartListing() {
   StringGrid1.SetColWidth(kComponentsColumn, 1);
 }
 
+// A header line that a cut or empty database lacks leaves its row empty, so that nothing of the
+// previous view shows in it.
 void TForm1::WriteListingHeaders(std::span<std::string_view> fields) {
   for (int headerRow = 0; headerRow < 2; ++headerRow) {
-    SplitRecord(ListBox0[headerRow], fields);
+    if (headerRow < ListBox0.Count()) {
+      SplitRecord(ListBox0[headerRow], fields);
+    } else {
+      std::ranges::fill(fields, std::string_view());
+    }
     StringGrid1.SetCells(1, headerRow, fields);
   }
 }

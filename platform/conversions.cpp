@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -97,9 +96,8 @@ double StrToFloat(const Text& text) {
   const std::string_view number = std::string_view(text).substr(start, end - start);
   if (std::optional<double> value = ShortDecimal(number)) return *value;
   static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-  double value = strtod_l(Text(number).c_str(), nullptr, cLocale);
-  if (std::isinf(value)) throw PlatformError::InvalidFloat(text);
-  return value;
+  // A number beyond the range of a double is an infinity, which sorts beyond every finite one.
+  return strtod_l(Text(number).c_str(), nullptr, cLocale);
 }
 
 Text IntToStr(long long value, int digits) {

@@ -10,7 +10,8 @@
 int32_t StrToInt(const Text& text);
 
 // Blanks around an optional sign, digits, an optional "." with digits and an optional exponent;
-// anything else fails with "'<text>' is not a valid floating point value".
+// anything else fails with "'<text>' is not a valid floating point value". A number too large for
+// a double is an infinity of its sign.
 double StrToFloat(const Text& text);
 
 // Decimal, zero-padded to at least `digits` digits after any sign (as "%.<digits>d").

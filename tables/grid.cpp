@@ -207,6 +207,18 @@ void Grid::SetRow(int row) {
   Changed();
 }
 
+void Grid::Click(int col, int row) {
+  if (col < fixedCols_ || row < fixedRows_ || col >= colCount_ || row >= rowCount_) return;
+  MoveCurrentTowards(col, row);
+}
+
+void Grid::MoveCurrentTowards(int col, int row) {
+  col = std::clamp(col, fixedCols_, colCount_ - 1);
+  row = std::clamp(row, fixedRows_, rowCount_ - 1);
+  if (col != col_) SetCol(col);
+  if (row != row_) SetRow(row);
+}
+
 void Grid::SetTopLeft(int leftCol, int topRow) {
   leftCol_ = leftCol;
   topRow_ = topRow;

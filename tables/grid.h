@@ -57,6 +57,12 @@ class Grid {
   int Row() const { return row_; }
   void SetCol(int col);
   void SetRow(int row);
+  // A left click on the cell (col, row), wherever it lies: a non-fixed cell inside the counts
+  // becomes current; a fixed cell or a place outside the cells leaves the current cell alone.
+  void Click(int col, int row);
+  // What the keys that move the current cell do: the non-fixed cell nearest to (col, row)
+  // becomes current.
+  void MoveCurrentTowards(int col, int row);
 
   // The first non-fixed column and row on screen.
   int LeftCol() const { return leftCol_; }

@@ -186,10 +186,9 @@ void GridWidget::paintEvent(QPaintEvent* event) {
 void GridWidget::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   if (event->button() != Qt::LeftButton) return;
-  QPoint cell = CellAt(event->position().toPoint());
-  // Fixed cells and the space outside the cells leave the current cell where it is.
-  if (cell.x() < grid_.FixedCols() || cell.y() < grid_.FixedRows()) return;
-  MoveCurrent(cell.x(), cell.y());
+  const QPoint cell = CellAt(event->position().toPoint());
+  grid_.Click(cell.x(), cell.y());
+  ShowCurrent();
 }
 
 void GridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -217,13 +216,11 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End: col = grid_.ColCount() - 1; break;
     default: QAbstractScrollArea::keyPressEvent(event); return;
   }
-  MoveCurrent(std::clamp(col, grid_.FixedCols(), grid_.ColCount() - 1),
-              std::clamp(row, grid_.FixedRows(), grid_.RowCount() - 1));
+  grid_.MoveCurrentTowards(col, row);
+  ShowCurrent();
 }
 
-void GridWidget::MoveCurrent(int col, int row) {
-  if (col != grid_.Col()) grid_.SetCol(col);
-  if (row != grid_.Row()) grid_.SetRow(row);
+void GridWidget::ShowCurrent() {
   SyncScrollBars();
   viewport()->update();
 }

@@ -57,7 +57,8 @@ class GridWidget : public QAbstractScrollArea {
   void SyncScrollBars();
   void ApplyScale();
   void SyncClientSize();
-  void MoveCurrent(int col, int row);
+  // Scrolls to the current cell and draws it.
+  void ShowCurrent();
 
   Grid& grid_;
   QFont designFont_;

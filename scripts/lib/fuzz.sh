@@ -1,7 +1,11 @@
-# Runs every fuzz target of the fuzz build for a bounded time. Sourced, not run.
+# Runs the fuzz targets of the fuzz build: briefly for the tests, or long for a campaign. Sourced,
+# from the top of the repository, not run.
 
-FUZZ_BUILD=build/fuzz
-FUZZ_WORK=build/fuzz/work
+# Absolute, since the window's fuzzer runs each input in a data folder of its own, where relative
+# names of the corpus and the artifacts would point elsewhere.
+FUZZ_BUILD=$PWD/build/fuzz
+FUZZ_WORK=$FUZZ_BUILD/work
+FUZZ_CAMPAIGN=$FUZZ_BUILD/campaign
 FUZZ_SECONDS=20
 
 # Each target starts from its seeds in fuzz/corpus and from what its earlier runs kept, and fails
@@ -21,7 +25,7 @@ run_fuzzers() {
     mkdir -p "$FUZZ_WORK/$name"
     if ! "$FUZZ_BUILD/fuzz/$name" -max_total_time=$FUZZ_SECONDS -max_len="$maxLength" \
       -timeout=10 -print_final_stats=1 -artifact_prefix="$FUZZ_WORK/$name-" \
-      "$FUZZ_WORK/$name" "fuzz/corpus/$name" >"$log" 2>&1; then
+      "$FUZZ_WORK/$name" "$PWD/fuzz/corpus/$name" >"$log" 2>&1; then
       tail -n 60 "$log"
       echo "fuzz $name: FINDING (log: $log)"
       return 1
@@ -29,4 +33,51 @@ run_fuzzers() {
     echo "fuzz $name: $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") runs, no finding"
     touch "$stamp"
   done <"$FUZZ_BUILD/fuzz/fuzz_targets.txt"
+}
+
+# One campaign run of every target for the given seconds each, starting from fuzz/corpus and from
+# the corpus that earlier campaigns grew in $FUZZ_CAMPAIGN. A finding ends that target's run and
+# is kept in $FUZZ_CAMPAIGN and named in the table; the other targets still run. Each grown corpus is then merged into a minimal one
+# that replaces fuzz/corpus/<target>, whose coverage the table gives, one row per target. Fails
+# when any target found something.
+run_campaign() {
+  local seconds=$1 name maxLength target grown log executions total cov ft files bytes findings
+  local found=0
+  printf '| target | executions | executions, all runs | cov | ft | corpus | findings |\n'
+  printf '|---|---:|---:|---:|---:|---:|---|\n'
+  while read -r name maxLength; do
+    target=$FUZZ_BUILD/fuzz/$name
+    grown=$FUZZ_CAMPAIGN/$name
+    log=$FUZZ_CAMPAIGN/$name.log
+    mkdir -p "$grown"
+    rm -rf "$grown.merged"
+    touch "$grown.started"
+    "$target" -max_total_time="$seconds" -max_len="$maxLength" -timeout=10 -print_final_stats=1 \
+      -artifact_prefix="$FUZZ_CAMPAIGN/$name-" "$grown" "$PWD/fuzz/corpus/$name" >"$log" 2>&1 || true
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    executions=${executions:-0}
+    total=$(($(cat "$grown.executions" 2>/dev/null || echo 0) + executions))
+    echo "$total" >"$grown.executions"
+
+    mkdir "$grown.merged"
+    "$target" -merge=1 -max_len="$maxLength" -timeout=10 "$grown.merged" \
+      "$PWD/fuzz/corpus/$name" "$grown" >"$log.merge" 2>&1
+    rm -rf "fuzz/corpus/$name"
+    mv "$grown.merged" "fuzz/corpus/$name"
+    "$target" -runs=0 -max_len="$maxLength" "$PWD/fuzz/corpus/$name" >"$log.coverage" 2>&1
+    read -r cov ft < <(sed -n 's/.*INITED cov: \([0-9]*\) ft: \([0-9]*\).*/\1 \2/p' "$log.coverage") ||
+      true
+    files=$(find "fuzz/corpus/$name" -type f | wc -l)
+    bytes=$(find "fuzz/corpus/$name" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum + 0 }')
+
+    findings=$(find "$FUZZ_CAMPAIGN" -maxdepth 1 -name "$name-*" -newer "$grown.started" -printf '%f ')
+    if [ -n "$findings" ]; then
+      found=1
+    else
+      findings=none
+    fi
+    printf '| %s | %s | %s | %s | %s | %s files, %s bytes | %s |\n' \
+      "$name" "$executions" "$total" "$cov" "$ft" "$files" "$bytes" "$findings"
+  done <"$FUZZ_BUILD/fuzz/fuzz_targets.txt"
+  return $found
 }

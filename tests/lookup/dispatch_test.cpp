@@ -150,6 +150,33 @@ TEST_F(DispatchTest, ASortThatFailsEndsTheHandling) {
   EXPECT_TRUE(Clipboard().empty());
 }
 
+// A database without records (an empty file, one cut after its first line, or none loaded) has no
+// record to show: the panel keeps its labels, and the explanation, a symbol's codes and the copy
+// follow as for any character.
+TEST_F(DispatchTest, ADatabaseWithoutRecordsStillExplainsAndCopies) {
+  for (const char* database :
+       {"", "C2,C8,N3,C2,C20\r\n", "C2,C8,N3,C2,C20\r\n汉字,拼音,笔划数,部首,字元"}) {
+    SCOPED_TRACE(database);
+    form.ListBox0.SetText(Gbk(database));
+    Clipboard().clear();
+    form.BitBtn5Click();
+    Select(Gbk("好"));
+    FillPanel();
+    form.StringGrid1DblClick();
+    EXPECT_EQ(form.Label2.Caption(), "");
+    EXPECT_EQ(form.Label4.Caption(), "old");
+    EXPECT_EQ(form.memo1.Lines(), GbkTexts({"好", "hǎo hào", "good; well"}));
+    EXPECT_EQ(Clipboard(), GbkTexts({"好"}));
+
+    form.BitBtn8Click();
+    Select(2, 2);
+    form.StringGrid1DblClick();
+    EXPECT_EQ(form.Label2.Caption(), "\xA1\xA1");
+    EXPECT_EQ(form.Label4.Caption(), Gbk("机内码:$A1A1  区位码:101"));
+    EXPECT_EQ(Clipboard().back(), "\xA1\xA1");
+  }
+}
+
 // Copying hands over the cell as it stands (an index value is not listed), and an empty cell
 // leaves the clipboard alone.
 TEST_F(DispatchTest, CopyingTheCurrentCellChangesNothingElse) {

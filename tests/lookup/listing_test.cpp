@@ -76,6 +76,35 @@ TEST_F(ListingTest, AnEmptyValueListsTheRecordsWithAnEmptyField) {
   EXPECT_EQ(form.StringGrid1.Cell(0, 1), "");
 }
 
+// A database cut before its title line lists nothing, and a header line it lacks leaves its header
+// cells empty rather than showing the index view's titles through.
+TEST_F(ListingTest, ADatabaseWithoutItsHeaderLinesListsNothing) {
+  struct Case {
+    const char* database;
+    std::vector<std::string_view> descriptors;
+  };
+  const Case cases[] = {{"", {"", "", "", "", ""}},
+                        {"C2,C8,N3,C2,C20", {"C2", "C8", "N3", "C2", "C20"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.database);
+    form.ListBox0.SetText(c.database);
+    form.BitBtn1Click();
+    form.ListCharsByValue(Gbk("hǎo"));
+    const Grid& grid = form.StringGrid1;
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.Cell(0, 1), Gbk("hǎo"));
+    for (int col = 1; col <= 5; ++col) {
+      EXPECT_EQ(grid.Cell(col, 0), c.descriptors[col - 1]) << col;
+      EXPECT_EQ(grid.Cell(col, 1), "") << col;
+    }
+
+    form.Edit1.SetText(Gbk("女"));
+    form.Edit1DblClick();
+    EXPECT_EQ(grid.Cell(0, 1), Gbk("区位码"));
+    EXPECT_EQ(form.dialogs().messages.back(), Gbk("没有含\"女\"这些字元的汉字"));
+  }
+}
+
 TEST_F(ListingTest, ComponentSearch) {
   struct Case {
     const char* components;

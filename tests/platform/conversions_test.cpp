@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/platform_error.h"
 
@@ -63,8 +64,24 @@ TEST(ConversionsTest, StrToFloatGivesStrtodsValue) {
   }
 }
 
+// A number of the pattern beyond the double range is still a number: an infinity, larger (or
+// smaller) than every finite one; one too small for it is zero.
+TEST(ConversionsTest, StrToFloatOverflowsToInfinity) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    Text text;
+    double value;
+  };
+  const Case cases[] = {{"1e400", infinity},
+                        {" -1E+400 ", -infinity},
+                        {"+.5e99999999999999999999", infinity},
+                        {std::string(400, '9'), infinity},
+                        {"1e-400", 0}};
+  for (const Case& c : cases) EXPECT_EQ(StrToFloat(c.text), c.value) << c.text;
+}
+
 TEST(ConversionsTest, StrToFloatRefusesEverythingElse) {
-  for (const char* text : {"", "  ", "abc", "1 2", "1,5", "e5", "1e", "+", "1e999"}) {
+  for (const char* text : {"", "  ", "abc", "1 2", "1,5", "e5", "1e", "+", "inf", "0x10"}) {
     try {
       StrToFloat(text);
       ADD_FAILURE() << "accepted '" << text << "'";

@@ -34,29 +34,37 @@ Text SmallVariantTableText() {
       "马,馬\r\n");
 }
 
+const std::vector<DataFile>& SmallDictionaryFiles() {
+  static const std::vector<DataFile> files = {
+      {"veskjnm.mwt", ScrambleText(SmallDatabaseText(), kScrambleModulus)},
+      {"veskjf.mwt", ScrambleText(SmallVariantTableText(), kScrambleModulus)},
+      {"veskpy.dhf", Gbk("C6,C6,C6,C6,C6\r\n"
+                         "音节,一声,二声,三声,四声\r\n"
+                         "hao,,,hǎo,hào\r\n"
+                         "ma,mā,,mǎ,\r\n"
+                         "pin,,,pǐn,\r\n"
+                         "hu,,hú,,")},
+      {"veskbh.dhf", Gbk("C2,C2,C2\r\n一,二,三\r\n3,5,6\r\n9,12,")},
+      {"veskbs.dhf", Gbk("C2,C2,C2\r\n部首,部首,部首\r\n女,口,子\r\n氵,马,一")},
+      {"veskzy.dhf", Gbk("C2,C8,N2.0\r\n字元,拼音,笔划数\r\n女,nǚ,3\r\n子,zǐ,3\r\n口,kǒu,3\r\n"
+                         "马,mǎ,3\r\n月,yuè,4\r\n氵,shuǐ,3")},
+      {"vesknj.dhf", Gbk("C2,C2\r\n难检字,难检字\r\n东,发")},
+      {"veskzd.txt", Gbk("CC-CEDICT, CC BY-SA 4.0\r\n"
+                         "好\r\n"
+                         "hǎo hào\r\n"
+                         "good; well\r\n"
+                         "^\r\n"
+                         "口\r\n"
+                         "kǒu\r\n"
+                         "mouth\r\n"
+                         "^\r\n")},
+      {Gbk("vesk说明.txt"), Gbk("帮助\r\n")},
+      {Gbk("《Tarnel》使用说明.txt"), Gbk("另一帮助\r\n")},
+  };
+  return files;
+}
+
 void WriteSmallDictionary(const TempWorkingDir& dir) {
-  dir.Write("veskjnm.mwt", ScrambleText(SmallDatabaseText(), kScrambleModulus));
-  dir.Write("veskjf.mwt", ScrambleText(SmallVariantTableText(), kScrambleModulus));
-  dir.Write("veskpy.dhf", Gbk("C6,C6,C6,C6,C6\r\n"
-                              "音节,一声,二声,三声,四声\r\n"
-                              "hao,,,hǎo,hào\r\n"
-                              "ma,mā,,mǎ,\r\n"
-                              "pin,,,pǐn,\r\n"
-                              "hu,,hú,,"));
-  dir.Write("veskbh.dhf", Gbk("C2,C2,C2\r\n一,二,三\r\n3,5,6\r\n9,12,"));
-  dir.Write("veskbs.dhf", Gbk("C2,C2,C2\r\n部首,部首,部首\r\n女,口,子\r\n氵,马,一"));
-  dir.Write("veskzy.dhf", Gbk("C2,C8,N2.0\r\n字元,拼音,笔划数\r\n女,nǚ,3\r\n子,zǐ,3\r\n口,kǒu,3\r\n"
-                              "马,mǎ,3\r\n月,yuè,4\r\n氵,shuǐ,3"));
-  dir.Write("vesknj.dhf", Gbk("C2,C2\r\n难检字,难检字\r\n东,发"));
-  dir.Write("veskzd.txt", Gbk("CC-CEDICT, CC BY-SA 4.0\r\n"
-                              "好\r\n"
-                              "hǎo hào\r\n"
-                              "good; well\r\n"
-                              "^\r\n"
-                              "口\r\n"
-                              "kǒu\r\n"
-                              "mouth\r\n"
-                              "^\r\n"));
-  dir.Write(Gbk("vesk说明.txt"), Gbk("帮助\r\n"));
-  dir.Write(Gbk("《Tarnel》使用说明.txt"), Gbk("另一帮助\r\n"));
+  for (const DataFile& file : SmallDictionaryFiles())
+    dir.Write(file.name, file.bytes);
 }

@@ -2,6 +2,8 @@
 // whose facts are easy to check.
 #pragma once
 
+#include <vector>
+
 #include "platform/text.h"
 #include "support/temp_dir.h"
 
@@ -9,5 +11,12 @@
 Text SmallDatabaseText();
 // The decoded variant table.
 Text SmallVariantTableText();
-// Writes the scrambled files, the five index tables, the explanation file and both help texts.
+struct DataFile {
+  Text name;   // GBK, as the dictionary names it
+  Text bytes;  // as stored on disk
+};
+// The ten files the window reads: both scrambled files, the five index tables, the explanation
+// file and both help texts.
+const std::vector<DataFile>& SmallDictionaryFiles();
+// Writes every file of the small dictionary.
 void WriteSmallDictionary(const TempWorkingDir& dir);

@@ -102,6 +102,20 @@ TEST(GridTest, CurrentCell) {
   EXPECT_EQ(grid.Col(), 10);  // moved into range
 }
 
+TEST(GridTest, ClicksAndKeysMoveTheCurrentCellAmongTheNonFixedCells) {
+  Grid grid = MainGrid();  // 5 x 5, one fixed column, two fixed rows
+  grid.Click(3, 4);
+  EXPECT_EQ(std::pair(grid.Col(), grid.Row()), std::pair(3, 4));
+  for (auto [col, row] : {std::pair{0, 3}, {2, 1}, {5, 3}, {2, 5}, {-1, -1}}) {
+    grid.Click(col, row);  // a fixed cell, or outside the cells
+    EXPECT_EQ(std::pair(grid.Col(), grid.Row()), std::pair(3, 4)) << col << "," << row;
+  }
+  grid.MoveCurrentTowards(-7, 9);
+  EXPECT_EQ(std::pair(grid.Col(), grid.Row()), std::pair(1, 4));
+  grid.MoveCurrentTowards(2, 0);
+  EXPECT_EQ(std::pair(grid.Col(), grid.Row()), std::pair(2, 2));
+}
+
 TEST(GridTest, CurrentCellScrollsIntoViewAndCountsLimitTheScroll) {
   Grid grid = MainGrid();  // 589 pixels show two fixed rows and 21 more
   grid.SetRowCount(722);

@@ -73,6 +73,13 @@ TEST(SortGridRowsTest, TextOrderIsByUnsignedBytes) {
   EXPECT_EQ(Column(grid, 2), (std::vector<Text>{"", "B", "a", "ab", "zz", character}));
 }
 
+TEST(SortGridRowsTest, NumbersBeyondTheDoubleRangeSortBeyondEveryOther) {
+  Grid grid = Table("N4.0", {"1e400", "5", "-1e400", "1e308", "-1.7e308", "1e400"});
+  SortRecords(grid);
+  EXPECT_EQ(Column(grid, 2),
+            (std::vector<Text>{"-1e400", "-1.7e308", "5", "1e308", "1e400", "1e400"}));
+}
+
 TEST(SortGridRowsTest, CurrentColumnChoosesTheMode) {
   Grid grid = Table("C4", {"10", "9"});
   grid.SetCell(1, 0, "N2.0");

@@ -1,0 +1,246 @@
+// The window's logic driven as a user drives it, over a data folder built from the input: the
+// start-up, then actions decoded from the rest of the input, each run as the window runs it (an
+// error ends the action and goes to the error box, and the next action runs). After every action
+// the current cell lies inside the counts, an error is one that this action may raise, nothing
+// empty reaches the clipboard, and a component search that finds nothing leaves the qu-wei table.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "fuzz_support.h"
+#include "fuzzed_data_folder.h"
+#include "platform/gbk.h"
+#include "platform_messages.h"
+#include "support/form_under_test.h"
+
+namespace {
+
+using namespace PlatformMessage;
+
+// More actions in one run only cost time: every state is reached from a fresh start in fewer.
+constexpr int kMaxActions = 48;
+constexpr size_t kMaxTypedBytes = 24;
+
+// Start-up reads every data file: its errors are those of the files, of the widths of the
+// variant table's descriptors, of a variant table without its two header lines, and of a help
+// text that does not open.
+constexpr unsigned kStartUpErrors =
+    kFileErrors | kInvalidInteger | kListIndexOutOfBounds | kCannotOpenFile;
+// An index view's file, and the widths of its descriptors.
+constexpr unsigned kIndexViewErrors = kFileErrors | kInvalidInteger;
+// A numeric sort meets a cell that is no number; the explanation file fails to read.
+constexpr unsigned kDoubleClickErrors = kInvalidFloat | kFileErrors;
+
+struct Button {
+  void (TForm1::*click)();
+  unsigned errors;
+};
+const Button kButtons[] = {
+    {&TForm1::BitBtn1Click, kIndexViewErrors},
+    {&TForm1::BitBtn2Click, kIndexViewErrors},
+    {&TForm1::BitBtn3Click, kIndexViewErrors},
+    {&TForm1::BitBtn4Click, kIndexViewErrors},
+    {&TForm1::BitBtn5Click, 0},
+    {&TForm1::BitBtn6Click, 0},
+    {&TForm1::BitBtn7Click, kIndexViewErrors},
+    {&TForm1::BitBtn8Click, 0},
+    {&TForm1::BitBtn9Click, kCannotOpenFile},
+};
+
+enum class Action {
+  kButton,
+  kClick,
+  kDoubleClick,
+  kKey,
+  kTypeIntoEdit1,
+  kDoubleClickEdit1,
+  kLookUp,
+  kCopy,
+  kMaxValue = kCopy
+};
+
+enum class Key {
+  kLeft,
+  kRight,
+  kUp,
+  kDown,
+  kPageUp,
+  kPageDown,
+  kHome,
+  kEnd,
+  kEnter,
+  kMaxValue = kEnter
+};
+
+[[noreturn]] void Finding(const char* what, const Text& detail) {
+  fprintf(stderr, "window logic: %s: %s\n", what, detail.c_str());
+  abort();
+}
+
+// The window's one dispatch point: an error ends the handler and the window carries on.
+template <typename Handler>
+void Dispatch(Handler handler, unsigned errors) {
+  try {
+    handler();
+  } catch (const PlatformError& error) {
+    const unsigned kind = KindOfPlatformMessage(error.Message());
+    if (kind == 0) Finding("not a message of the platform", error.Message());
+    if ((kind & errors) == 0) Finding("an error this action cannot raise", error.Message());
+  }
+}
+
+// Any GBK text: one-byte characters but NUL, and two-byte codes with a lead byte from 81 to FE
+// and a trail byte from 40 to FE but 7F.
+Text GbkText(FuzzedDataProvider& input) {
+  Text text;
+  const size_t length = input.ConsumeIntegralInRange<size_t>(0, kMaxTypedBytes);
+  while (text.size() < length) {
+    const uint8_t byte = input.ConsumeIntegral<uint8_t>();
+    if (byte != 0 && byte < 0x80) {
+      text += static_cast<char>(byte);
+      continue;
+    }
+    int trail = 0x40 + input.ConsumeIntegralInRange<int>(0, 189);
+    if (trail >= 0x7F) ++trail;
+    text += static_cast<char>(0x81 + byte % 126);
+    text += static_cast<char>(trail);
+  }
+  return text;
+}
+
+// A cell anywhere on the grid or just beyond it: the window passes (-1, -1) for a place outside
+// the cells.
+struct Place {
+  int col;
+  int row;
+};
+Place AnyCell(FuzzedDataProvider& input, const Grid& grid) {
+  return {input.ConsumeIntegralInRange<int>(-1, grid.ColCount()),
+          input.ConsumeIntegralInRange<int>(-1, grid.RowCount())};
+}
+
+void PressKey(FormUnderTest& form, Key key) {
+  Grid& grid = form.StringGrid1;
+  int col = grid.Col();
+  int row = grid.Row();
+  switch (key) {
+    case Key::kEnter:
+      Dispatch([&] { form.StringGrid1DblClick(); }, kDoubleClickErrors);
+      return;
+    case Key::kLeft:
+      --col;
+      break;
+    case Key::kRight:
+      ++col;
+      break;
+    case Key::kUp:
+      --row;
+      break;
+    case Key::kDown:
+      ++row;
+      break;
+    case Key::kPageUp:
+      row -= grid.VisibleRowCount();
+      break;
+    case Key::kPageDown:
+      row += grid.VisibleRowCount();
+      break;
+    case Key::kHome:
+      col = grid.FixedCols();
+      break;
+    case Key::kEnd:
+      col = grid.ColCount() - 1;
+      break;
+  }
+  Dispatch([&] { grid.MoveCurrentTowards(col, row); }, 0);
+}
+
+void Act(FormUnderTest& form, FuzzedDataProvider& input) {
+  Grid& grid = form.StringGrid1;
+  switch (input.ConsumeEnum<Action>()) {
+    case Action::kButton: {
+      const Button& button =
+          kButtons[input.ConsumeIntegralInRange<size_t>(0, std::size(kButtons) - 1)];
+      Dispatch([&] { (form.*button.click)(); }, button.errors);
+      break;
+    }
+    case Action::kClick: {
+      const Place place = AnyCell(input, grid);
+      Dispatch([&] { grid.Click(place.col, place.row); }, 0);
+      break;
+    }
+    case Action::kDoubleClick: {
+      const Place place = AnyCell(input, grid);
+      Dispatch([&] { grid.Click(place.col, place.row); }, 0);
+      Dispatch([&] { form.StringGrid1DblClick(); }, kDoubleClickErrors);
+      break;
+    }
+    case Action::kKey:
+      PressKey(form, input.ConsumeEnum<Key>());
+      break;
+    case Action::kTypeIntoEdit1: {
+      const Text kept = input.ConsumeBool() ? form.Edit1.GetText() : Text();
+      const Text text = kept + GbkText(input);
+      Dispatch(
+          [&] {
+            if (text != form.Edit1.GetText()) form.Edit1.SetText(text);
+          },
+          0);
+      break;
+    }
+    case Action::kDoubleClickEdit1: {
+      const size_t messages = form.dialogs().messages.size();
+      Dispatch([&] { form.Edit1DblClick(); }, 0);
+      const bool foundNothing = form.dialogs().messages.size() > messages;
+      if (foundNothing &&
+          (grid.Cell(0, 1) != Gbk("区位码") || grid.ColCount() != 11 || grid.RowCount() != 722)) {
+        Finding("a search that found nothing left another view", grid.Cell(0, 1));
+      }
+      break;
+    }
+    case Action::kLookUp: {
+      const Text query = GbkText(input);
+      Dispatch(
+          [&] {
+            form.Edit2.SetText(query);
+            form.LookUp(query);
+          },
+          kFileErrors);
+      break;
+    }
+    case Action::kCopy:
+      Dispatch([&] { form.CopyCurrentCell(); }, 0);
+      break;
+  }
+}
+
+void CheckInvariants(FormUnderTest& form) {
+  const Grid& grid = form.StringGrid1;
+  if (grid.Col() < 0 || grid.Col() >= grid.ColCount() || grid.Row() < 0 ||
+      grid.Row() >= grid.RowCount()) {
+    Finding("the current cell lies outside the counts", "");
+  }
+  if (grid.FixedCols() >= grid.ColCount() || grid.FixedRows() >= grid.RowCount()) {
+    Finding("fixed rows or columns reach the counts", "");
+  }
+  for (const Text& text : form.clipboard().texts) {
+    if (text.empty()) Finding("an empty text went to the clipboard", "");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (TooLarge(size)) return 0;
+  FuzzedDataProvider input(data, size);
+  const FuzzedDataFolder folder(input);
+  FormUnderTest form;
+  Dispatch([&] { form.FormShow(); }, kStartUpErrors);
+  CheckInvariants(form);
+  for (int n = 0; n < kMaxActions && input.remaining_bytes() > 0; ++n) {
+    Act(form, input);
+    CheckInvariants(form);
+  }
+  return 0;
+}
