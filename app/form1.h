@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "platform/text.h"
+#include "strokes/stroke_order.h"
 #include "tables/grid.h"
 
 struct PinyinQuery;
@@ -59,6 +60,11 @@ class TForm1 {
   // Copies the main grid's current cell, when it holds text, to the clipboard and changes
   // nothing else (lookup/dispatch.cpp).
   void CopyCurrentCell();
+  // The stroke order of the character in the details panel, asked for by a double-click on it
+  // (or a key), and a click on the stroke-order view, which replays it
+  // (lookup/stroke_order_request.cpp).
+  void Label2DblClick();
+  void StrokeOrder1Click();
 
   // The window's caption.
   Label Caption;
@@ -83,6 +89,8 @@ class TForm1 {
   // The find box, and its caption.
   Edit Edit2;
   Label Label8;
+  // The stroke-order view, a small window of its own.
+  StrokeOrder StrokeOrder1;
 
  private:
   // Start-up's loading steps (lookup/character_database.cpp).

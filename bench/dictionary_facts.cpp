@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/files.h"
+#include "strokes/stroke_file.h"
 #include "tables/text_helpers.h"
 
 namespace {
@@ -68,4 +69,18 @@ Text LastExplainedCharacter(const Text& fileName) {
   int heading = end - 1;
   while (heading >= 0 && lines[heading] != "^") --heading;
   return heading + 1 < end ? Text(lines[heading + 1]) : Text();
+}
+
+Text LargestStrokeRecord(const Text& strokeFileName) {
+  ReadOnlyFile file(strokeFileName);
+  const StrokeFile strokes([&file](uint64_t offset, void* buffer, size_t size) {
+    file.Seek(static_cast<long long>(offset));
+    file.ReadExactly(buffer, size);
+  });
+  StrokeIndexEntry largest;
+  for (uint32_t k = 0; k < strokes.Count(); ++k) {
+    const StrokeIndexEntry entry = strokes.Entry(k);
+    if (entry.length > largest.length) largest = entry;
+  }
+  return {static_cast<char>(largest.code >> 8), static_cast<char>(largest.code & 0xFF)};
 }

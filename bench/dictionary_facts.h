@@ -1,6 +1,6 @@
 // What the benchmarks look up, found in the generated data rather than written down, so that they
-// follow the data when it changes: the largest listing of each index and the character whose
-// explanation the lookup reaches last.
+// follow the data when it changes: the largest listing of each index, the character whose
+// explanation the lookup reaches last, and the character of the largest stroke record.
 #pragma once
 
 #include <vector>
@@ -23,6 +23,10 @@ std::vector<Listing> LargestListings(const StringList& database, IndexField fiel
 // The `count` components that most records hold, the most common first (on a tie, the lower
 // code first): two-byte pieces of the components field, counted once per record.
 std::vector<Text> MostCommonComponents(const StringList& database, int count);
+
+// The character whose record in the stroke file is the largest, the most for a reader to read and
+// for the view to paint.
+Text LargestStrokeRecord(const Text& strokeFileName);
 
 // The heading of the last entry of an explanation file: the line after the last "^" line but one.
 Text LastExplainedCharacter(const Text& fileName);

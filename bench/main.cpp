@@ -9,6 +9,7 @@
 #include "bench/form_benchmarks.h"
 #include "bench/grid_paint.h"
 #include "bench/input_to_paint.h"
+#include "bench/stroke_order.h"
 #include "bench/table_reporter.h"
 #include "bench/whole_process.h"
 #include "app/form1.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   RegisterFormBenchmarks(registry);
   RegisterGridPaint(registry);
   RegisterInputToPaint(registry);
+  RegisterStrokeOrder(registry);
   RegisterWholeProcess(registry, VESKORA_FIRST_PAINT_PROGRAM, VESKORA_BARE_FIRST_PAINT_PROGRAM);
   TableReporter reporter(registry.Rows());
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -8,6 +8,8 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(kApplicationTitle);
+  // The id of the installed menu entry: the desktop shows its icon and name for the window.
+  QApplication::setDesktopFileName(VESKORA_APP_ID);
   QtClipboard clipboard;
   QtDialogs dialogs;
   TForm1 form(clipboard, dialogs);

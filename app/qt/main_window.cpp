@@ -19,6 +19,7 @@
 #include "app/error_box.h"
 #include "app/qt/design_font.h"
 #include "app/qt/grid_widget.h"
+#include "app/qt/stroke_order_window.h"
 #include "app/qt/window_layout.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
@@ -139,7 +140,10 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel_->setLineWidth(1);
   panel_->setGeometry(584, 520, 425, 121);
-  AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, kPurple);
+  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, kPurple);
+  // The big character takes the keyboard when clicked, for Enter, but is no stop of Tab.
+  label2_->setFocusPolicy(Qt::ClickFocus);
+  label2_->installEventFilter(this);
   AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, kPurple);
   AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, kPurple);
   AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, kPurple);
@@ -164,6 +168,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
                                                         &form_.Panel1}) {
     Watch(*model);
   }
+  form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
   Sync();
 }
 
@@ -208,6 +213,7 @@ void MainWindow::AddShortcuts() {
       [this] { SetZoom(ZoomStep(zoom_, +1)); });
   add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { SetZoom(ZoomStep(zoom_, -1)); });
   add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(kDesignZoom); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { Dispatch([this] { form_.Label2DblClick(); }); });
   add(KeysOf(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] {
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->lineEdit()->selectAll();
@@ -306,9 +312,27 @@ void MainWindow::RecallQuery(int older) {
   find_->setEditText(index < 0 ? QString() : find_->itemText(index));
 }
 
+void MainWindow::ShowStrokeOrder() {
+  if (!strokeOrder_) {
+    strokeOrder_ = new StrokeOrderWindow(form_.StrokeOrder1, this);
+    connect(strokeOrder_, &StrokeOrderWindow::replayRequested, this,
+            [this] { Dispatch([this] { form_.StrokeOrder1Click(); }); });
+  }
+  strokeOrder_->Restart(this);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_ && event->type() == QEvent::MouseButtonDblClick) {
     Dispatch([this] { form_.Edit1DblClick(); });
+  }
+  if (watched == label2_) {
+    const bool enter = event->type() == QEvent::KeyPress &&
+                       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    if (enter || event->type() == QEvent::MouseButtonDblClick) {
+      Dispatch([this] { form_.Label2DblClick(); });
+      return true;
+    }
   }
   // The box's keys are taken before the combo box and its line edit see them: both would act on
   // Enter and on Up and Down.

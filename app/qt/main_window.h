@@ -17,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QFrame;
 class QPushButton;
+class StrokeOrderWindow;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -64,6 +65,8 @@ class MainWindow : public QWidget {
   void LookUpQuery();
   // Up and Down in the find box: an older or a newer query of this run.
   void RecallQuery(int older);
+  // The form asked for a stroke order, or for it again: the view opens on its first request.
+  void ShowStrokeOrder();
   void FitOuterSize();
   void LayOut();
   // One step of a Ctrl+wheel turn, in either direction.
@@ -77,6 +80,8 @@ class MainWindow : public QWidget {
   int recalled_ = -1;  // the query of the find box's list in the box, or -1 for the user's own
   QFrame* panel_ = nullptr;
   QPushButton* helpButton_ = nullptr;
+  QLabel* label2_ = nullptr;
+  StrokeOrderWindow* strokeOrder_ = nullptr;
   std::vector<ShownLabel> labels_;
   // The controls under the grid, which follow the bottom edge, and those under the details
   // panel, which follow the bottom-right corner, at their design places.

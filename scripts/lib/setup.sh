@@ -4,14 +4,19 @@
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 
 # Packages every build needs.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-dejavu-core
-  fonts-wqy-microhei fonts-arphic-uming)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
+  fonts-dejavu-core fonts-wqy-microhei fonts-arphic-uming)
 # The open data that datagen reads.
 DATA_PACKAGES=(unicode-data libbz2-dev nodejs ca-certificates)
-# What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures.
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev python3 python3-dbf)
+# What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures,
+# the desktop's validators of the menu entry and the AppStream metadata.
+TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev python3 python3-dbf
+  desktop-file-utils appstream)
 # What the benchmarks add: Google Benchmark.
 BENCH_PACKAGES=(libbenchmark-dev)
+# What the Debian package adds: dpkg-shlibdeps for its dependencies, and file, with which CPack
+# finds the programs to give it.
+PACKAGE_PACKAGES=(dpkg-dev file)
 
 install_packages() {
   local missing=()

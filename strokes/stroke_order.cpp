@@ -1,0 +1,79 @@
+#include "strokes/stroke_order.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/conversions.h"
+#include "platform/gbk.h"
+
+namespace {
+
+float Distance(StrokePoint a, StrokePoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+}  // namespace
+
+StrokeOrderFrame FrameAt(int elapsedMilliseconds, int strokeCount) {
+  if (elapsedMilliseconds < 0) elapsedMilliseconds = 0;
+  const int stroke = elapsedMilliseconds / kMillisecondsPerStroke;
+  if (stroke >= strokeCount) return {strokeCount, 0, true};
+  return {stroke,
+          static_cast<float>(elapsedMilliseconds % kMillisecondsPerStroke) / kMillisecondsPerStroke,
+          false};
+}
+
+std::vector<StrokePoint> MedianUpTo(const std::vector<StrokePoint>& median, float part) {
+  if (median.empty()) return {};
+  float length = 0;
+  for (size_t k = 1; k < median.size(); ++k) length += Distance(median[k - 1], median[k]);
+  float left = std::clamp(part, 0.0f, 1.0f) * length;
+  std::vector<StrokePoint> drawn{median.front()};
+  for (size_t k = 1; k < median.size(); ++k) {
+    const float segment = Distance(median[k - 1], median[k]);
+    if (segment >= left) {
+      const float t = segment > 0 ? left / segment : 0;
+      drawn.push_back({median[k - 1].x + t * (median[k].x - median[k - 1].x),
+                       median[k - 1].y + t * (median[k].y - median[k - 1].y)});
+      return drawn;
+    }
+    left -= segment;
+    drawn.push_back(median[k]);
+  }
+  return drawn;
+}
+
+StrokePoint NumberPlace(const std::vector<StrokePoint>& median, float distance) {
+  if (median.empty()) return {};
+  const StrokePoint start = median.front();
+  for (size_t k = 1; k < median.size(); ++k) {
+    const float length = Distance(start, median[k]);
+    if (length > 0) {
+      return {start.x - distance * (median[k].x - start.x) / length,
+              start.y - distance * (median[k].y - start.y) / length};
+    }
+  }
+  return start;
+}
+
+void StrokeOrder::Show(const Text& character, std::optional<CharacterStrokes> strokes) {
+  character_ = character;
+  strokes_ = std::move(strokes);
+  NotifyChanged();
+}
+
+void StrokeOrder::Replay() { NotifyChanged(); }
+
+Text StrokeOrder::Caption() const {
+  if (!strokes_) return Gbk("笔顺");
+  return Gbk("笔顺：") + character_ + Gbk("（") +
+         IntToStr(static_cast<int>(strokes_->strokes.size())) + Gbk(" 笔）");
+}
+
+Text StrokeOrder::Message() const {
+  if (strokes_) return {};
+  if (character_.empty()) return Gbk("详细信息中没有汉字。先双击一个汉字，再看它的笔顺。");
+  return Gbk("“") + character_ + Gbk("”没有笔顺数据。");
+}
+
+int StrokeOrder::Duration() const {
+  return strokes_ ? static_cast<int>(strokes_->strokes.size()) * kMillisecondsPerStroke : 0;
+}

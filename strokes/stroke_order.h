@@ -1,0 +1,53 @@
+// The stroke-order view as plain C++: the character asked for, its strokes or the word that it has
+// none, and what the animation shows at any moment. The window keeps the clock; this says what a
+// moment looks like.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/text.h"
+#include "strokes/character_strokes.h"
+
+// How long one stroke takes to grow along its median.
+inline constexpr int kMillisecondsPerStroke = 500;
+
+struct StrokeOrderFrame {
+  int wholeStrokes = 0;   // the strokes drawn in full, the first ones in writing order
+  float growingPart = 0;  // how far along its median the next stroke has grown, 0 to 1
+  bool finished = false;  // the end state: every stroke, with the numbers at their starts
+  friend bool operator==(const StrokeOrderFrame&, const StrokeOrderFrame&) = default;
+};
+
+// The frame of a character of `strokeCount` strokes, `elapsedMilliseconds` after the start.
+StrokeOrderFrame FrameAt(int elapsedMilliseconds, int strokeCount);
+
+// The median from its first point to `part` (0 to 1) of its length, the last point cut to fit.
+std::vector<StrokePoint> MedianUpTo(const std::vector<StrokePoint>& median, float part);
+
+// Where a stroke's number goes: `distance` units before the median's first point, against the
+// way the brush sets out, so that strokes that start at one point keep their numbers apart.
+StrokePoint NumberPlace(const std::vector<StrokePoint>& median, float distance);
+
+// The model of the view. Every request and every replay restarts the animation; the listener is
+// told of both.
+class StrokeOrder : public Control {
+ public:
+  // The character and what the stroke file holds of it; an empty character when none is shown.
+  void Show(const Text& character, std::optional<CharacterStrokes> strokes);
+  void Replay();
+
+  const Text& Character() const { return character_; }
+  const std::optional<CharacterStrokes>& Strokes() const { return strokes_; }
+  // The window's caption.
+  Text Caption() const;
+  // What the view says instead of drawing, when there are no strokes to draw; empty otherwise.
+  Text Message() const;
+  // The total time of the animation, after which it rests in its end state.
+  int Duration() const;
+
+ private:
+  Text character_;
+  std::optional<CharacterStrokes> strokes_;
+};

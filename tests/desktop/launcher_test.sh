@@ -1,0 +1,55 @@
+# The installed launcher, started from several places and ways: the window comes up with all
+# data loaded, in the installed data folder, unless the folder it is started in holds the
+# dictionary's data files, which it then uses.
+#   launcher_test.sh PREFIX WINDOW_PROBE WORK_DIR
+prefix=$1 probe=$2 work=$3
+installedData=$(cd "$prefix/share/veskora" && pwd -P)
+title='Veskora V1.1    Orsam编'
+failures=0
+
+rm -rf "$work"
+mkdir -p "$work/unrelated" "$work/links" "$work/own data" "$work/database only"
+ln -s "$prefix/bin/veskora" "$work/links/veskora"
+cp "$installedData"/* "$work/own data/"
+cp "$installedData/veskjnm.mwt" "$work/database only/"
+
+# case NAME FOLDER EXPECTED_DATA_FOLDER COMMAND...: runs COMMAND in FOLDER under the probe.
+case_() {
+  name=$1 folder=$2 expected=$(cd "$3" && pwd -P)
+  shift 3
+  # In a sanitizer build the probe brings the sanitizer's runtime into every process of the
+  # launcher, its shell and readlink too: it need not come first there, and their leaks at exit
+  # are not the dictionary's (the probe ends the program before a leak check could run).
+  report=$(cd "$folder" && QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0" \
+    timeout 60 "$@" 2>&1)
+  problems=
+  value() { printf '%s\n' "$report" | sed -n "s/^$1: //p"; }
+  [ "$(value folder)" = "$expected" ] || problems="$problems; runs in '$(value folder)', not '$expected'"
+  [ "$(value 'error box')" = none ] || problems="$problems; error box '$(value 'error box')'"
+  [ "$(value title)" = "$title" ] || problems="$problems; title '$(value title)'"
+  [ "$(value 'memo1 lines')" -gt 0 ] 2>/dev/null || problems="$problems; no help text in memo1"
+  [ "$(value 'StringGrid1 row 2 ink')" -gt 0 ] 2>/dev/null ||
+    problems="$problems; the grid's first record row is empty"
+  if [ -n "$problems" ]; then
+    echo "FAIL: $name${problems}"
+    printf '%s\n' "$report" | sed 's/^/  | /'
+    failures=$((failures + 1))
+  else
+    echo "ok: $name"
+  fi
+}
+
+case_ "by its path from an unrelated folder" \
+  "$work/unrelated" "$installedData" "$prefix/bin/veskora"
+case_ "by name through PATH, as the menu entry starts it" \
+  "$work/unrelated" "$installedData" env PATH="$prefix/bin:$PATH" veskora
+case_ "through a symbolic link in another folder" \
+  "$work/unrelated" "$installedData" "$work/links/veskora"
+case_ "in a folder with data of its own" \
+  "$work/own data" "$work/own data" "$prefix/bin/veskora"
+# One file is not a dictionary: the installed data is used.
+case_ "in a folder with the character database alone" \
+  "$work/database only" "$installedData" "$prefix/bin/veskora"
+
+[ $failures -eq 0 ]
