@@ -51,5 +51,8 @@ unsigned KindOfPlatformMessage(const Text& message) {
   if (Between(message, "Cannot open file \"", "", inner) && inner.find("\". ") != inner.npos) {
     return kCannotOpenFile;
   }
+  if (Between(message, "Not a valid stroke file: ", "", inner) && !inner.empty()) {
+    return kInvalidStrokeFile;
+  }
   return 0;
 }

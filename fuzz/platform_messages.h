@@ -18,6 +18,7 @@ constexpr unsigned kFixedColCountTooLarge = 1u << 8;
 constexpr unsigned kInvalidInteger = 1u << 9;
 constexpr unsigned kInvalidFloat = 1u << 10;
 constexpr unsigned kCannotOpenFile = 1u << 11;
+constexpr unsigned kInvalidStrokeFile = 1u << 12;
 
 // What opening and reading a file may raise.
 constexpr unsigned kFileErrors =

@@ -2,7 +2,8 @@
 // start-up, then actions decoded from the rest of the input, each run as the window runs it (an
 // error ends the action and goes to the error box, and the next action runs). After every action
 // the current cell lies inside the counts, an error is one that this action may raise, nothing
-// empty reaches the clipboard, and a component search that finds nothing leaves the qu-wei table.
+// empty reaches the clipboard, a component search that finds nothing leaves the qu-wei table, and
+// the stroke order shows the character of the details panel.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
@@ -38,6 +39,8 @@ constexpr unsigned kIndexViewErrors = kFileErrors | kInvalidInteger;
 constexpr unsigned kListingErrors = kListIndexOutOfBounds;
 // A numeric sort meets a cell that is no number; the explanation file fails to read; a listing.
 constexpr unsigned kDoubleClickErrors = kInvalidFloat | kFileErrors | kListingErrors;
+// The stroke file, read for the character in the details panel when its stroke order is asked for.
+constexpr unsigned kStrokeOrderErrors = kFileErrors | kInvalidStrokeFile;
 
 struct Button {
   void (TForm1::*click)();
@@ -65,7 +68,9 @@ enum class Action {
   kDoubleClickEdit1,
   kLookUp,
   kCopy,
-  kMaxValue = kCopy
+  kStrokeOrder,
+  kReplayStrokeOrder,
+  kMaxValue = kReplayStrokeOrder
 };
 
 enum class Key {
@@ -220,6 +225,20 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
     }
     case Action::kCopy:
       Dispatch([&] { form.CopyCurrentCell(); }, 0);
+      break;
+    case Action::kStrokeOrder:
+      Dispatch(
+          [&] {
+            form.Label2DblClick();
+            if (form.StrokeOrder1.Character() != form.Label2.Caption()) {
+              Finding("the stroke order shows another character than the panel",
+                      form.StrokeOrder1.Character());
+            }
+          },
+          kStrokeOrderErrors);
+      break;
+    case Action::kReplayStrokeOrder:
+      Dispatch([&] { form.StrokeOrder1Click(); }, 0);
       break;
   }
   return false;

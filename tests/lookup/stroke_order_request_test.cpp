@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
 #include "support/started_form.h"
@@ -49,6 +51,7 @@ TEST_F(StrokeOrderRequestTest, WhatTheFileLacksOrThePanelLacksIsSaid) {
 }
 
 TEST_F(StrokeOrderRequestTest, AMissingOrDamagedFileRaisesThePlatformsError) {
+  std::filesystem::remove(dir.Path() / "veskbx.dat");
   form.ShowCharInfo(Gbk("好"));
   EXPECT_THROW(
       {

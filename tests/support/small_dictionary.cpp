@@ -1,6 +1,7 @@
 #include "support/small_dictionary.h"
 
 #include "platform/gbk.h"
+#include "support/stroke_file_bytes.h"
 #include "tables/scrambled_file.h"
 
 Text SmallDatabaseText() {
@@ -60,6 +61,7 @@ const std::vector<DataFile>& SmallDictionaryFiles() {
                          "^\r\n")},
       {Gbk("vesk说明.txt"), Gbk("帮助\r\n")},
       {Gbk("《Tarnel》使用说明.txt"), Gbk("另一帮助\r\n")},
+      {"veskbx.dat", StrokeFileOf({{0xBAC3, OneStrokeRecord()}})},
   };
   return files;
 }

@@ -15,8 +15,8 @@ struct DataFile {
   Text name;   // GBK, as the dictionary names it
   Text bytes;  // as stored on disk
 };
-// The ten files the window reads: both scrambled files, the five index tables, the explanation
-// file and both help texts.
+// The eleven files the window reads: both scrambled files, the five index tables, the explanation
+// file, both help texts, and the stroke file with the strokes of 好 (one stroke).
 const std::vector<DataFile>& SmallDictionaryFiles();
 // Writes every file of the small dictionary.
 void WriteSmallDictionary(const TempWorkingDir& dir);

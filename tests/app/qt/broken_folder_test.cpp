@@ -1,7 +1,8 @@
 // The window on a data folder with one file broken in turn: missing, empty, cut inside a two-byte
 // character, arbitrary bytes, or a folder in its place. The window opens with exactly the error
-// boxes that the broken file gives at start-up, and then every button and a double-click on the
-// first record cell of every view work with no other box than those the broken file gives.
+// boxes that the broken file gives at start-up, and then every button, a double-click on the
+// first record cell of every view and the stroke order of the last character shown work with no
+// other box than those the broken file gives.
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
@@ -140,6 +141,12 @@ const Expected kExpected[] = {
      {CannotOpen("vesk说明.txt", "No such file or directory")}},
     {"vesk说明.txt", Damage::kFolder, {CannotOpen("vesk说明.txt", "Is a directory")},
      {CannotOpen("vesk说明.txt", "Is a directory")}},
+    // The stroke file is read only when a stroke order is asked for.
+    {"veskbx.dat", Damage::kMissing, {}, {kNotFound}},
+    {"veskbx.dat", Damage::kEmpty, {}, {"Read beyond end of file\\."}},
+    {"veskbx.dat", Damage::kCutInsideCharacter, {}, {"Read beyond end of file\\."}},
+    {"veskbx.dat", Damage::kArbitraryBytes, {}, {"Not a valid stroke file: wrong magic\\."}},
+    {"veskbx.dat", Damage::kFolder, {}, {kAccessDenied}},
 };
 
 Expected ExpectedOf(const DataFile& file, Damage damage) {
@@ -211,6 +218,8 @@ class BrokenFolderTest : public QObject {
                         Qt::LeftButton);
       DoubleClickFirstRecordCell(open);
     }
+    // The stroke order of whatever the details panel shows last.
+    QTest::keyClick(open.Find<QWidget>("StringGrid1"), Qt::Key_B, Qt::ControlModifier);
     QTest::mouseClick(open.Find<QPushButton>("BitBtn9"), Qt::LeftButton);
     QVERIFY(open.window.isVisible());
     const Expected expected = ExpectedOf(SmallDictionaryFiles()[file], damage);

@@ -15,13 +15,13 @@
 
 namespace {
 
-// The small dictionary with the generated stroke file beside it.
+// The small dictionary with the generated stroke file in place of its own.
 struct OpenWindowWithStrokes : OpenWindow {
   OpenWindowWithStrokes()
       : OpenWindow([] {
           std::filesystem::copy_file(
               std::filesystem::path(VESKORA_DATA_DIR) / std::string(kStrokeFileName),
-              std::string(kStrokeFileName));
+              std::string(kStrokeFileName), std::filesystem::copy_options::overwrite_existing);
         }) {}
 
   StrokeOrderWindow* View() { return Find<StrokeOrderWindow>("StrokeOrder1"); }
