@@ -38,29 +38,42 @@ run_fuzzers() {
   done <"$FUZZ_BUILD/fuzz/fuzz_targets.txt"
 }
 
-# One campaign run of every target for the given seconds each, starting from fuzz/corpus and from
-# the corpus that earlier campaigns grew in $FUZZ_CAMPAIGN; its executions add to $FUZZ_TOTALS.
-# A finding ends that target's run and is kept in $FUZZ_CAMPAIGN and named in the table; the
-# other targets still run. Each grown corpus is then merged into a minimal one that replaces
-# fuzz/corpus/<target>, whose coverage the table gives, one row per target. Fails when any target
-# found something.
+# One campaign run of the given targets (every target when none is given) for the given seconds
+# each, starting from fuzz/corpus and from the corpus that earlier campaigns grew in
+# $FUZZ_CAMPAIGN; its executions add to $FUZZ_TOTALS. Each target runs as one process per core,
+# all sharing its grown corpus (libFuzzer reloads what the others add), and its executions are
+# the sum over them. A finding ends that process's run and is kept in $FUZZ_CAMPAIGN and named in
+# the table; the other targets still run. Each grown corpus is then merged into a minimal one that
+# replaces fuzz/corpus/<target>, whose coverage the table gives, one row per target. Fails when
+# any target found something.
 run_campaign() {
-  local seconds=$1 name maxLength target grown log executions total cov ft files bytes findings
+  local seconds=$1
+  shift
+  local -a selected=("$@")
+  local workers name maxLength target grown log worker executions total cov ft files bytes findings
   local found=0
+  workers=$(nproc)
   touch "$FUZZ_TOTALS"
   printf '| target | executions | executions, all runs | cov | ft | corpus | findings |\n'
   printf '|---|---:|---:|---:|---:|---:|---|\n'
   while read -r name maxLength; do
+    if [ ${#selected[@]} -gt 0 ] && ! [[ " ${selected[*]} " == *" $name "* ]]; then
+      continue
+    fi
     target=$FUZZ_BUILD/fuzz/$name
     grown=$FUZZ_CAMPAIGN/$name
     log=$FUZZ_CAMPAIGN/$name.log
     mkdir -p "$grown"
     rm -rf "$grown.merged"
     touch "$grown.started"
-    "$target" -max_total_time="$seconds" -max_len="$maxLength" -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="$FUZZ_CAMPAIGN/$name-" "$grown" "$PWD/fuzz/corpus/$name" >"$log" 2>&1 || true
-    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    executions=${executions:-0}
+    for ((worker = 1; worker <= workers; worker++)); do
+      "$target" -max_total_time="$seconds" -max_len="$maxLength" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$FUZZ_CAMPAIGN/$name-" "$grown" "$PWD/fuzz/corpus/$name" \
+        >"$log.$worker" 2>&1 &
+    done
+    wait
+    executions=$(cat "$log".[0-9]* | sed -n 's/^stat::number_of_executed_units: *//p' |
+      awk '{ sum += $1 } END { print sum + 0 }')
     total=$(($(awk -v name="$name" '$1 == name { print $2 }' "$FUZZ_TOTALS") + executions))
     { grep -v "^$name " "$FUZZ_TOTALS" || true; echo "$name $total"; } |
       sort >"$FUZZ_TOTALS.new"
