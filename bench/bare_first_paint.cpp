@@ -10,7 +10,7 @@
 #include <QStringDecoder>
 #include <QTableWidget>
 
-#include "app/qt/design_font.h"
+#include "app/design_font.h"
 #include "bench/first_paint_end.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // directory, ending as soon as the window has first been painted, with all data loaded.
 #include <QApplication>
 
-#include "app/form1.h"
-#include "app/qt/desktop_services.h"
-#include "app/qt/main_window.h"
+#include "app/desktop_services.h"
+#include "app/main_window.h"
 #include "bench/first_paint_end.h"
+#include "form/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -12,7 +12,7 @@
 #include "bench/stroke_order.h"
 #include "bench/table_reporter.h"
 #include "bench/whole_process.h"
-#include "app/form1.h"
+#include "form/form1.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -2,8 +2,8 @@
 // for the benchmarks that paint it or drive it. Needs a QApplication.
 #pragma once
 
-#include "app/qt/grid_widget.h"
-#include "app/qt/main_window.h"
+#include "app/grid_widget.h"
+#include "app/main_window.h"
 #include "support/form_under_test.h"
 
 struct ShownWindow {

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "app/qt/stroke_order_window.h"
+#include "app/stroke_order_window.h"
 #include "bench/dictionary_facts.h"
 #include "bench/shown_window.h"
 #include "platform/gbk.h"

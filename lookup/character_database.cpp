@@ -1,5 +1,5 @@
 // Start-up's loading of the character database and the variant table from their scrambled files.
-#include "app/form1.h"
+#include "form/form1.h"
 #include "platform/memory_stream.h"
 #include "tables/scrambled_file.h"
 #include "tables/table_loader.h"

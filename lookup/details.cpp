@@ -1,7 +1,7 @@
 // The details panel: a character's record, its variant and its codes, or a symbol's codes.
 #include <array>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
 #include "tables/text_helpers.h"

@@ -1,7 +1,7 @@
 // The double-click on the main grid: what it does follows from the view key, the title of the
 // current column and the current cell's text, each read anew at every step, since a listing or
 // a sort changes them.
-#include "app/form1.h"
+#include "form/form1.h"
 #include "platform/gbk.h"
 #include "tables/row_sort.h"
 

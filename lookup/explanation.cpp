@@ -1,5 +1,5 @@
 // The explanation of a character: its entry in the explanation file, copied into the text pane.
-#include "app/form1.h"
+#include "form/form1.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
 #include "tables/text_helpers.h"

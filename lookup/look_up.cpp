@@ -1,7 +1,7 @@
 // The find box: what the user types or pastes is looked up by the first rule that fits it.
 // Characters list their records and show the first one's details; a pinyin, a stroke count or
 // a code is looked up as the index views and the code tables would find it.
-#include "app/form1.h"
+#include "form/form1.h"
 #include "lookup/look_up_query.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"

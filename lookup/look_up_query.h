@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "lookup/pinyin.h"
+#include "platform/pinyin.h"
 #include "platform/text.h"
 
 // The text without blanks, tabs and ideographic spaces around it.

@@ -1,6 +1,6 @@
 // The stroke order of the character in the details panel, read from the stroke file only when the
 // user asks for it.
-#include "app/form1.h"
+#include "form/form1.h"
 #include "strokes/stroke_file.h"
 #include "strokes/stroke_file_format.h"
 

@@ -24,6 +24,12 @@ Text Utf8ToGbkReplacing(std::string_view utf8);
 // hold is a programming error and stops the program.
 Text Gbk(std::string_view utf8Literal);
 
+// The two GBK bytes of a character, or empty when GBK has no two-byte code for it.
+std::optional<Text> CharToGbk(char32_t codePoint);
+
+// The character of a two-byte GBK text, or empty when the bytes are no two-byte GBK character.
+std::optional<char32_t> GbkToChar(std::string_view gbk);
+
 // True when the two bytes form a GBK two-byte code.
 bool IsGbkLeadByte(unsigned char byte);
 bool IsGbkTrailByte(unsigned char byte);

@@ -1,5 +1,7 @@
 #include "platform/utf8.h"
 
+#include <cstdio>
+
 std::optional<char32_t> NextUtf8(std::string_view text, size_t& i) {
   unsigned char first = static_cast<unsigned char>(text[i]);
   int extra;
@@ -75,4 +77,10 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
   for (char32_t cp : codePoints)
     AppendUtf8(out, cp);
   return out;
+}
+
+std::string DescribeChar(char32_t codePoint) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
+  return std::string(code) + " (" + EncodeUtf8(codePoint) + ")";
 }

@@ -15,3 +15,6 @@ std::optional<std::u32string> DecodeUtf8(std::string_view utf8);
 
 std::string EncodeUtf8(char32_t codePoint);
 std::string EncodeUtf8(std::u32string_view codePoints);
+
+// "U+597D (好)", for messages that name a character.
+std::string DescribeChar(char32_t codePoint);

@@ -2,7 +2,7 @@
 // full-width symbol table. Each is one run of the same algorithm over its own code ranges.
 #include <vector>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
 

@@ -1,5 +1,5 @@
 // The five index views: each loads an index table from its file into the main grid.
-#include "app/form1.h"
+#include "form/form1.h"
 #include "platform/gbk.h"
 #include "tables/table_loader.h"
 

@@ -6,7 +6,6 @@
 
 #include "datagen/checks/stroke_file_checks.h"
 #include "datagen/datagen_error.h"
-#include "datagen/utf8.h"
 #include "datagen/writers/typed_table.h"
 #include "platform/gbk.h"
 

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "datagen/datagen_error.h"
-#include "datagen/utf8.h"
+#include "platform/gbk.h"
 #include "platform/platform_error.h"
+#include "platform/utf8.h"
 #include "strokes/stroke_file.h"
 #include "strokes/stroke_file_format.h"
 

@@ -8,7 +8,7 @@
 #include "datagen/model/radical_forms.h"
 #include "datagen/model/readings.h"
 #include "datagen/model/side_forms.h"
-#include "datagen/utf8.h"
+#include "platform/gbk.h"
 
 namespace {
 

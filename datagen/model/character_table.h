@@ -8,7 +8,7 @@
 #include "datagen/sources/cjk_decomp.h"
 #include "datagen/sources/cjk_radicals.h"
 #include "datagen/sources/unihan.h"
-#include "lookup/pinyin.h"
+#include "platform/pinyin.h"
 #include "platform/text.h"
 
 struct Reading {

@@ -4,7 +4,7 @@
 #include <deque>
 #include <unordered_set>
 
-#include "datagen/utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 

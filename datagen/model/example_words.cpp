@@ -5,9 +5,9 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "datagen/utf8.h"
-#include "lookup/pinyin.h"
 #include "platform/gbk.h"
+#include "platform/pinyin.h"
+#include "platform/utf8.h"
 
 namespace {
 

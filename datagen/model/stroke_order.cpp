@@ -1,7 +1,7 @@
 #include "datagen/model/stroke_order.h"
 
 #include "datagen/model/gbk_order.h"
-#include "datagen/utf8.h"
+#include "platform/gbk.h"
 
 StrokesByCode StrokesOfGbkCharacters(std::map<char32_t, CharacterStrokes> characters,
                                      Coverage& coverage) {

@@ -2,7 +2,7 @@
 
 #include "datagen/datagen_error.h"
 #include "datagen/sources/source_text.h"
-#include "datagen/utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 

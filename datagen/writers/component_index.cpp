@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "datagen/utf8.h"
 #include "datagen/writers/typed_table.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"

@@ -1,6 +1,5 @@
 #include "datagen/writers/database_file.h"
 
-#include "datagen/utf8.h"
 #include "datagen/writers/typed_table.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"

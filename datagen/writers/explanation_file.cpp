@@ -4,7 +4,6 @@
 
 #include "datagen/model/character_facts.h"
 #include "datagen/model/example_words.h"
-#include "datagen/utf8.h"
 #include "datagen/writers/variant_table.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "datagen/datagen_error.h"
-#include "datagen/utf8.h"
 #include "datagen/writers/typed_table.h"
 #include "platform/gbk.h"
+#include "platform/utf8.h"
 
 Text PinyinIndexText(const std::vector<CharacterEntry>& characters) {
   std::map<std::string, std::array<Text, 5>> syllables;

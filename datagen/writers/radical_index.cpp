@@ -5,9 +5,10 @@
 
 #include "datagen/datagen_error.h"
 #include "datagen/model/radical_forms.h"
-#include "datagen/utf8.h"
 #include "datagen/writers/typed_table.h"
 #include "platform/conversions.h"
+#include "platform/gbk.h"
+#include "platform/utf8.h"
 
 Text RadicalIndexText(const std::vector<CharacterEntry>& characters, const CjkRadicals& radicals,
                       const Unihan& unihan) {

@@ -4,7 +4,8 @@
 #include <limits>
 
 #include "datagen/datagen_error.h"
-#include "datagen/utf8.h"
+#include "platform/gbk.h"
+#include "platform/utf8.h"
 #include "strokes/stroke_file_format.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "datagen/writers/variant_table.h"
 
-#include "datagen/utf8.h"
 #include "datagen/writers/typed_table.h"
 #include "platform/gbk.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/form1.h"
+#include "form/form1.h"
 
 class RecordingClipboard : public Clipboard {
  public:

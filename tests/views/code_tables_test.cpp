@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "platform/gbk.h"
 #include "support/form_under_test.h"
 

@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/form1.h"
-#include "app/qt/desktop_services.h"
-#include "app/qt/main_window.h"
+#include "app/desktop_services.h"
+#include "app/main_window.h"
+#include "form/form1.h"
 #include "support/small_dictionary.h"
 #include "support/temp_dir.h"
 

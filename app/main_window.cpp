@@ -1,4 +1,4 @@
-#include "app/qt/main_window.h"
+#include "app/main_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,11 +16,11 @@
 #include <cmath>
 #include <exception>
 
-#include "app/error_box.h"
-#include "app/qt/design_font.h"
-#include "app/qt/grid_widget.h"
-#include "app/qt/stroke_order_window.h"
-#include "app/qt/window_layout.h"
+#include "app/design_font.h"
+#include "app/grid_widget.h"
+#include "app/stroke_order_window.h"
+#include "app/window_layout.h"
+#include "form/error_box.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
 

@@ -1,4 +1,4 @@
-#include "app/qt/grid_widget.h"
+#include "app/grid_widget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

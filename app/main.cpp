@@ -1,9 +1,9 @@
 // The dictionary's program: one window over the data files of the working directory.
 #include <QApplication>
 
-#include "app/form1.h"
-#include "app/qt/desktop_services.h"
-#include "app/qt/main_window.h"
+#include "app/desktop_services.h"
+#include "app/main_window.h"
+#include "form/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

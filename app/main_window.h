@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/form1.h"
-#include "app/qt/zoom_steps.h"
+#include "app/zoom_steps.h"
+#include "form/form1.h"
 
 class GridWidget;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "app/qt/stroke_paths.h"
+#include "app/stroke_paths.h"
 
 namespace {
 

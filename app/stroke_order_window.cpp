@@ -1,4 +1,4 @@
-#include "app/qt/stroke_order_window.h"
+#include "app/stroke_order_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/qt/design_font.h"
-#include "app/qt/stroke_paths.h"
+#include "app/design_font.h"
+#include "app/stroke_paths.h"
 #include "platform/gbk.h"
 #include "strokes/stroke_file_format.h"
 

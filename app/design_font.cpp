@@ -1,4 +1,4 @@
-#include "app/qt/design_font.h"
+#include "app/design_font.h"
 
 QStringList DesignFontFamilies() {
   return {"新宋体",         "NSimSun",

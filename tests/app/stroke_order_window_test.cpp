@@ -1,6 +1,6 @@
 // The stroke-order view offscreen, on the generated stroke file: opened from the big character
 // and by Ctrl+B, its strokes drawn one after another, and what it says when it has none.
-#include "app/qt/stroke_order_window.h"
+#include "app/stroke_order_window.h"
 
 #include <QImage>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/qt/stroke_paths.h"
+#include "app/stroke_paths.h"
 #include "open_window.h"
 #include "platform/gbk.h"
 #include "strokes/stroke_file_format.h"

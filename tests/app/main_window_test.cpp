@@ -1,6 +1,6 @@
 // The window offscreen: controls at their design places, the grid's clicks and double-clicks,
 // and the error box of the application's event entry.
-#include "app/qt/main_window.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,8 +18,8 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/qt/design_font.h"
-#include "app/qt/grid_widget.h"
+#include "app/design_font.h"
+#include "app/grid_widget.h"
 #include "open_window.h"
 #include "platform/files.h"
 #include "platform/gbk.h"

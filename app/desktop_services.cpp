@@ -1,10 +1,10 @@
-#include "app/qt/desktop_services.h"
+#include "app/desktop_services.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
 
-#include "app/form1.h"
+#include "form/form1.h"
 #include "platform/gbk.h"
 
 // Where the desktop has a primary selection (X11), the text goes there too, so that a middle click

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "form/form1.h"
 
 #include "platform/files.h"
 #include "platform/gbk.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <random>
 
-#include "app/qt/grid_widget.h"
+#include "app/grid_widget.h"
 #include "open_window.h"
 #include "platform/files.h"
 #include "platform/gbk.h"

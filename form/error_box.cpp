@@ -1,4 +1,4 @@
-#include "app/error_box.h"
+#include "form/error_box.h"
 
 Text ErrorBoxMessage(const Text& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";

@@ -1,4 +1,4 @@
-#include "lookup/pinyin.h"
+#include "platform/pinyin.h"
 
 #include <gtest/gtest.h>
 

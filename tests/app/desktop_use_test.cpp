@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QWheelEvent>
 
-#include "app/qt/grid_widget.h"
+#include "app/grid_widget.h"
 #include "open_window.h"
 #include "platform/gbk.h"
 
