@@ -15,58 +15,58 @@ StrokePoint FromSource(StrokePoint point) {
   return {point.x, kTopInSourceUnits - point.y};
 }
 
-const JsonValue& ArrayMember(const JsonValue& object, std::string_view name,
-                             const std::string& fileName) {
-  const JsonValue* member = object.Member(name);
-  if (member == nullptr || member->kind != JsonValue::Kind::kArray) {
-    throw DatagenError(fileName + ": no array \"" + std::string(name) + "\"");
+using nlohmann::json;
+
+const json& ArrayMember(const json& object, const char* name, const std::string& fileName) {
+  const auto member = object.is_object() ? object.find(name) : object.end();
+  if (member == object.end() || !member->is_array()) {
+    throw DatagenError(fileName + ": no array \"" + name + "\"");
   }
   return *member;
 }
 
-StrokePoint MedianPoint(const JsonValue& pair, const std::string& fileName) {
-  if (pair.kind != JsonValue::Kind::kArray || pair.items.size() != 2 ||
-      pair.items[0].kind != JsonValue::Kind::kNumber ||
-      pair.items[1].kind != JsonValue::Kind::kNumber) {
+StrokePoint MedianPoint(const json& pair, const std::string& fileName) {
+  if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number()) {
     throw DatagenError(fileName + ": a median point is not a pair of numbers");
   }
-  return FromSource(
-      {static_cast<float>(pair.items[0].number), static_cast<float>(pair.items[1].number)});
+  return FromSource({pair[0].get<float>(), pair[1].get<float>()});
 }
 
 }  // namespace
 
-CharacterStrokes ParseHanziWriterCharacter(std::string_view json, const std::string& fileName) {
-  const JsonValue document = ParseJson(json, fileName);
-  const JsonValue& outlines = ArrayMember(document, "strokes", fileName);
-  const JsonValue& medians = ArrayMember(document, "medians", fileName);
-  if (outlines.items.empty() || outlines.items.size() != medians.items.size()) {
+CharacterStrokes ParseHanziWriterCharacter(std::string_view text, const std::string& fileName) {
+  const json document = ParseJson(text, fileName);
+  const json& outlines = ArrayMember(document, "strokes", fileName);
+  const json& medians = ArrayMember(document, "medians", fileName);
+  if (outlines.empty() || outlines.size() != medians.size()) {
     throw DatagenError(fileName + ": strokes and medians do not pair up");
   }
   CharacterStrokes character;
-  for (size_t k = 0; k < outlines.items.size(); ++k) {
+  for (size_t k = 0; k < outlines.size(); ++k) {
     const std::string where = fileName + " stroke " + std::to_string(k + 1);
-    if (outlines.items[k].kind != JsonValue::Kind::kString) {
-      throw DatagenError(where + ": the outline is not a string");
-    }
+    if (!outlines[k].is_string()) throw DatagenError(where + ": the outline is not a string");
     Stroke stroke;
-    stroke.outline = ParseSvgPath(outlines.items[k].text, where);
+    stroke.outline = ParseSvgPath(outlines[k].get_ref<const std::string&>(), where);
     for (OutlineElement& element : stroke.outline) {
       for (int p = 0; p < PointsOfOutlineElement(element.kind); ++p)
         element.points[p] = FromSource(element.points[p]);
     }
-    for (const JsonValue& pair : medians.items[k].items)
-      stroke.median.push_back(MedianPoint(pair, fileName));
+    if (!medians[k].is_array()) {
+      throw DatagenError(fileName + ": a median point is not a pair of numbers");
+    }
+    for (const json& pair : medians[k]) stroke.median.push_back(MedianPoint(pair, fileName));
     character.strokes.push_back(std::move(stroke));
   }
-  if (const JsonValue* radical = document.Member("radStrokes")) {
-    for (const JsonValue& number : radical->items) {
-      if (number.kind != JsonValue::Kind::kNumber || number.number < 0 ||
-          number.number >= static_cast<double>(character.strokes.size()) ||
-          number.number != static_cast<double>(static_cast<size_t>(number.number))) {
+  const auto radical = document.find("radStrokes");
+  if (radical != document.end()) {
+    if (!radical->is_array()) {
+      throw DatagenError(fileName + ": radStrokes names no stroke of the character");
+    }
+    for (const json& number : *radical) {
+      if (!number.is_number_unsigned() || number.get<size_t>() >= character.strokes.size()) {
         throw DatagenError(fileName + ": radStrokes names no stroke of the character");
       }
-      character.strokes[static_cast<size_t>(number.number)].inRadical = true;
+      character.strokes[number.get<size_t>()].inRadical = true;
     }
   }
   return character;

@@ -13,7 +13,7 @@
 
 // One character's file. Fails with DatagenError naming the file when it does not have that
 // shape.
-CharacterStrokes ParseHanziWriterCharacter(std::string_view json, const std::string& fileName);
+CharacterStrokes ParseHanziWriterCharacter(std::string_view text, const std::string& fileName);
 
 // Every character file of the unpacked package folder, by character.
 std::map<char32_t, CharacterStrokes> ReadHanziWriterData(const std::filesystem::path& folder);

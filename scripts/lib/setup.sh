@@ -3,9 +3,9 @@
 
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 
-# Packages every build needs.
+# Packages every build needs; datagen reads the JSON of the stroke data with nlohmann/json.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
-  fonts-dejavu-core fonts-wqy-microhei fonts-arphic-uming)
+  nlohmann-json3-dev fonts-dejavu-core fonts-wqy-microhei fonts-arphic-uming)
 # The open data that datagen reads.
 DATA_PACKAGES=(unicode-data libbz2-dev nodejs ca-certificates)
 # What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures,
