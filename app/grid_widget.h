@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GridWidget: draws a Grid and takes the mouse and keys for it. The fixed rows and columns stay
 // in place while the others scroll; only the cells on screen are painted, converted to UTF-8 as
 // they are drawn. The rules of the grid (counts, widths, current cell) live in Grid, in its own

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MainWindow: shows a TForm1. It builds one widget per control at its design place, keeps each
 // widget in step with its model, and sends every user event into the form through Dispatch. It
 // also owns what is the window's alone: its keys, the zoom of its text and its layout when it

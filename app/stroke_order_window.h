@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StrokeOrderWindow: the stroke-order view, a small window of its own beside the main window, so
 // that no control of the main window is hidden or moved. It shows the form's StrokeOrder model:
 // the animation runs on its own clock, restarted whenever the model changes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the window's controls stand when the window is larger than its design size, or its text
 // zoomed. At the design size and zoom every control stands at its design place.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor the dictionary's start-up is measured against: a bare Qt window of the dictionary's
 // design size and fonts with the same kinds of widgets (a table of CJK characters where the grid
 // stands, a plain-text pane with the help text, nine buttons), built the plain Qt way and ending

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floors the scans are measured against: the same bytes read and searched with nothing but
 // memmem, in one flat buffer.
 #pragma once

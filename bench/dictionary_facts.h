@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the benchmarks look up, found in the generated data rather than written down, so that they
 // follow the data when it changes: the largest listing of each index, the character whose
 // explanation the lookup reaches last, and the character of the largest stroke record.

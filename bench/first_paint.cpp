@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dictionary's program as its benchmark runs it: the same window over the data of the working
 // directory, ending as soon as the window has first been painted, with all data loaded.
 #include <QApplication>

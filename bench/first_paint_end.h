@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the whole-process programs end: right after their window's first paint, printing their peak
 // resident memory so far in kB (the kernel's VmHWM), with status 0, or 1 when the window was
 // painted before it was ready.

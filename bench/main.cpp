@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The benchmarks of the dictionary, run on its generated data. Prints one Markdown table of the
 // medians over the repetitions to standard output; the progress goes to standard error.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The benchmarks of this program with their rows of the table. Every benchmark times itself, so
 // that what brings the form into the state the user would be in stays outside the measure.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dictionary's window, shown offscreen on the data of the working directory and started once,
 // for the benchmarks that paint it or drive it. Needs a QApplication.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Collects the median of every benchmark and prints them as one Markdown table: the action, its
 // median time, its ratio to the baseline it is measured against, and its goal.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Coverage: what datagen took from the sources and what it left out, for its closing report.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "datagen/generate.h"
 
 #include "datagen/checks/data_checks.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole run of datagen: read the sources, build every data file, check every rule on it and
 // put the data folder in place.
 #pragma once

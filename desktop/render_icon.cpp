@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // render_icon: draws the icon's SVG into a square PNG of one size. The build makes every size
 // of the icon theme from the one drawing with it.
 #include <QImage>

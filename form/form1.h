@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TForm1: the dictionary's main window as plain C++. It owns every control as a model; its event
 // handlers and methods hold the application logic and are defined in the folder of their
 // subsystem (start-up and help here, views in views/, the character lookup in lookup/). A window

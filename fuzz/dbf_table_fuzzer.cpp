@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LoadDbfTable on the input as a file.
 #include "fuzz_support.h"
 #include "tables/dbf_table.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the fuzz targets share: the size cap, the file a reader is given, the grid it fills, and
 // the rule that a bad input may raise a PlatformError and nothing else.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data folder of one fuzz input, in the process's input folder: each of the dictionary's ten
 // files absent, the small dictionary's own, that file cut at any byte, arbitrary bytes, or a
 // folder of that name.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LinesToGrid on the lines of the input after its first byte, the kind letter.
 #include "fuzz_support.h"
 #include "platform/string_list.h"

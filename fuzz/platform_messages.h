@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform's error messages told apart by kind, so that a fuzz target can check that an
 // action failed only in the ways that action may fail.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SortGridRows over arbitrary cells. Five leading bytes choose the column count, the current
 // column, the sort column, the first row counted from the top and the last row counted from the
 // bottom; the rest is rows separated by LF and cells by "|", row 0 holding the descriptors. The

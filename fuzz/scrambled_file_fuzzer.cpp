@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scrambled file read and loaded into a string list, as at start-up. The first byte is the
 // modulus as a signed byte: every shift distance, negative ones and the division by zero.
 #include "fuzz_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ReadCharacterStrokes on the input as a stroke file, for a character its first index entry may
 // name and for a few fixed ones.
 #include "fuzz_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ParseHanziWriterCharacter on the input as one character file of the stroke package.
 #include "datagen/datagen_error.h"
 #include "datagen/sources/hanzi_writer_data.h"

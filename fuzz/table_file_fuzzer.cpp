@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LoadTableFile on one format, chosen by the extension the build gives this target.
 #include "fuzz_support.h"
 #include "tables/table_loader.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's logic driven as a user drives it, over a data folder built from the input: the
 // start-up, then actions decoded from the rest of the input, each run as the window runs it (an
 // error ends the action and goes to the error box, and the next action runs). After every action

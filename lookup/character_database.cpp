@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up's loading of the character database and the variant table from their scrambled files.
 #include "form/form1.h"
 #include "platform/memory_stream.h"

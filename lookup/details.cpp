@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The details panel: a character's record, its variant and its codes, or a symbol's codes.
 #include <array>
 

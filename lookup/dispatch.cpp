@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The double-click on the main grid: what it does follows from the view key, the title of the
 // current column and the current cell's text, each read anew at every step, since a listing or
 // a sort changes them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The explanation of a character: its entry in the explanation file, copied into the text pane.
 #include "form/form1.h"
 #include "platform/files.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Listing the characters that hold a value, and the search for the characters that hold every
 // collected component. Both scan the whole database in file order and list in a typed table
 // whose two header rows are the database's own.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The find box: what the user types or pastes is looked up by the first rule that fits it.
 // Characters list their records and show the first one's details; a pinyin, a stroke count or
 // a code is looked up as the index views and the code tables would find it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading what the user types into the find box: the blanks around it, the characters it holds,
 // a pinyin syllable, a number, a code.
 #pragma once

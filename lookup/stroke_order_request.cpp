@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stroke order of the character in the details panel, read from the stroke file only when the
 // user asks for it.
 #include "form/form1.h"

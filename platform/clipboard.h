@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The system clipboard, as far as the dictionary uses it: it receives plain text.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Models of the window's simple controls. Each tells one listener (the window that shows it, or
 // a test) when it changes; the logic reads and writes the models and never sees a widget.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files as the dictionary sees them: named by GBK texts relative to the working directory,
 // stored on disk under their UTF-8 names, and only ever read.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The GBK codec: GBK text inside, UTF-8 on screen, on disk names and on the clipboard.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/memory_stream.h"
 
 void MemoryStream::Write(const void* data, size_t size) {

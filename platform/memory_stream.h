@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MemoryStream: bytes in memory with a position, written and then read from the position on.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PlatformError: the error the desktop platform raises, carrying exactly the platform's message.
 // The logic throws it where an operation fails; only the application's event entry catches it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StringList: an ordered list of lines, as a list box's items or a loaded list of lines.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TextFile: a text file read line by line. LF and CR LF end a line, a CR elsewhere is dropped,
 // a Ctrl-Z byte ends the text, and reading a line at the end gives an empty line.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // UTF-8, the encoding of the screen, the clipboard, file names on disk and the open data.
 #pragma once
 

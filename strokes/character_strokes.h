@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The strokes of one character as the stroke-order view draws them: each stroke's outline, its
 // median line (the way the brush moves, first point first) and whether it belongs to the
 // radical. Coordinates are units of a 1024-unit square, x to the right and y downwards.

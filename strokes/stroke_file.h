@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stroke file's reader: finds one character by binary search in the index and reads its
 // record alone, so that nothing but the character asked for is read. A damaged file raises a
 // PlatformError that says so, whatever its bytes.

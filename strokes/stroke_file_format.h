@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layout of the stroke file, shared by datagen, which writes it, and the dictionary, which
 // reads one character of it at a time. Numbers are little-endian.
 //

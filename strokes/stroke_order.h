@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stroke-order view as plain C++: the character asked for, its strokes or the word that it has
 // none, and what the animation shows at any moment. The window keeps the clock; this says what a
 // moment looks like.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Grid: the model of a string grid. Cell texts are stored apart from the counts, so a text written
 // anywhere stays until it is overwritten and shows again whenever the counts cover it.
 #pragma once

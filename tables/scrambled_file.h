@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scrambled data files: every byte is stored shifted by its position in the file modulo a small
 // modulus, and read back into plain text.
 #pragma once

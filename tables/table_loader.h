@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table loaders: fill a grid with a typed table (row 0 descriptors, row 1 titles, records from
 // row 2, row numbers in column 0) read from a file or a list of lines, or with plain comma text.
 #pragma once

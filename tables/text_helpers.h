@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small text and code routines of the table utilities. Texts are byte strings, positions
 // count bytes from 1, and no routine keeps state between calls.
 #pragma once

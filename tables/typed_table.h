@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Steps that every loader of a typed table (descriptors in row 0, titles in row 1, records from
 // row 2) ends with.
 #pragma once

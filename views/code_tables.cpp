@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three computed code tables: the GB2312 qu-wei table, the GBK internal-code table and the
 // full-width symbol table. Each is one run of the same algorithm over its own code ranges.
 #include <vector>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five index views: each loads an index table from its file into the main grid.
 #include "form/form1.h"
 #include "platform/gbk.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules every data file must keep for the dictionary to read it, checked on what datagen is
 // about to write. A broken rule fails with the file, the line, the character and the rule.
 #pragma once

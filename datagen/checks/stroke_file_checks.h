@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the stroke file, checked with the dictionary's own reader: every entry reads, the
 // index is sorted and leads to records that follow one another to the end of the file, and every
 // point of an outline or a median lies on the grid.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Facts about a character that its explanation entry states and that no gloss gives: its level
 // in the 通用规范汉字表, its strokes outside the radical and its qu-wei code.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The components of a character: the characters its cjk-decomp decomposition reaches, outer
 // parts first.
 #pragma once

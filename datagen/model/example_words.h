@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Example words for a character, chosen from CC-CEDICT: common words first, proper names and
 // cross-references left out.
 #pragma once

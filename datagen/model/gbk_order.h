@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The order in which the dictionary lists characters: GB2312 level 1, then level 2, then the
 // rest of GBK, each in code order.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Mandarin readings of a character, gathered from the Unihan fields in the order of trust.
 #pragma once
 

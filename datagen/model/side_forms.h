@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The side forms of radicals: the shapes a radical takes as part of a character (氵 for 水, 扌
 // for 手), by Kangxi radical number.
 #pragma once

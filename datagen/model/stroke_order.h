@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stroke order the dictionary can show: the strokes of every GBK character that the stroke
 // data covers, by GBK code.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CC-CEDICT: Chinese words with their tone-numbered pinyin and English glosses. Lines are
 // "traditional simplified [pin1 yin1] /gloss/gloss/"; lines starting with "#" are comments.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cjk-decomp table: how each character or intermediate shape is put together from parts.
 // A node is a character (its UTF-8) or the number of a shape that has no character of its own.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CJKRadicals.txt: the ideograph that stands for each of the 214 Kangxi radicals, and for the
 // simplified forms of some of them (written with an apostrophe after the number, "149'").
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // hanzi-writer-data: a JSON file per character (好.json) with the outline of each stroke as SVG
 // path data, each stroke's median as a list of points, and which strokes make the radical
 // ("radStrokes", left out where the package does not know). Its coordinates lie on a 1024-unit

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // JSON for the data files of npm packages, read with nlohmann/json. Damaged text ends in an error
 // that names the file and the byte where the text stops being JSON, and nesting deeper than any
 // data file needs is refused before it is built.

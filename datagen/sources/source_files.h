@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The raw text of a source file: plain, bzip2-compressed (Unihan) or wrapped as a JavaScript
 // module (the npm package's data). Every reader bounds what it holds and names the file when it
 // gives up.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The path data of an SVG outline, as far as the stroke data uses it: absolute M, L, Q, C and Z,
 // numbers separated by blanks or commas, a command letter repeating for further numbers.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Unihan: the fields of Unicode's character database that the dictionary is built from, by
 // code point. The other fields of the files are skipped.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // DataFiles: every file of the data folder: the texts as plain GBK before any scramble, the
 // stroke file and its licence as bytes.
 #pragma once

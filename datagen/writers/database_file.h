@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The character database: one record per reading of every character, fields character, pinyin,
 // stroke count, radical and components.
 #pragma once

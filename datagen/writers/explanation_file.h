@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The explanation file: an entry per character (the character alone on its heading line, the
 // body, then "^"), opened by the CC-CEDICT attribution. Lines end with CR LF.
 #pragma once

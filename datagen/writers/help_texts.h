@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help texts, kept in the source as readable UTF-8 and written as GBK with CR LF line ends.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puts the data folder in place only when every file could be written: the files go first into a
 // sibling folder and are then moved in, so a failed run never leaves an empty or half-written
 // data folder behind.

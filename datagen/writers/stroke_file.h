@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stroke file (veskbx.dat): an index sorted by GBK code and a record per character, laid out
 // as strokes/stroke_file_format.h says.
 #pragma once

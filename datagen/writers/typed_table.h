@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A comma-separated typed table as the index files and the variant table hold it: a line of
 // field descriptors, a line of titles, then one line per record, every line with one field per
 // column.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veskora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzz targets of the fuzz build: briefly for the tests, or long for a campaign. Sourced,
 # from the top of the repository, not run.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veskora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up for the scripts: installs what a step needs from Debian's packages and npm,
 # and only when something is missing, so a second run is quick. Sourced, not run.
 
@@ -9,9 +11,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-
 # The open data that datagen reads.
 DATA_PACKAGES=(unicode-data libbz2-dev nodejs ca-certificates)
 # What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures,
-# the desktop's validators of the menu entry and the AppStream metadata.
+# the desktop's validators of the menu entry and the AppStream metadata, Debian's reader of
+# machine-readable copyright files, and the REUSE linter of every file's licence.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev python3 python3-dbf
-  desktop-file-utils appstream)
+  desktop-file-utils appstream python3-debian reuse)
 # What the benchmarks add: Google Benchmark.
 BENCH_PACKAGES=(libbenchmark-dev)
 # What the Debian package adds: dpkg-shlibdeps for its dependencies, and file, with which CPack

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a data folder with one file broken in turn: missing, empty, cut inside a two-byte
 // character, arbitrary bytes, or a folder in its place. The window opens with exactly the error
 // boxes that the broken file gives at start-up, and then every button, a double-click on the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a desktop user drives it: keys, copying, zoom and a window that grows.
 #include <QClipboard>
 #include <QComboBox>

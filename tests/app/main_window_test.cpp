@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window offscreen: controls at their design places, the grid's clicks and double-clicks,
 // and the error box of the application's event entry.
 #include "app/main_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window tests share: the window opened offscreen on the small dictionary, a catcher
 // for its modal boxes, and typing as an input method does.
 #pragma once

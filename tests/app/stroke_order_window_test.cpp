@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stroke-order view offscreen, on the generated stroke file: opened from the big character
 // and by Ctrl+B, its strokes drawn one after another, and what it says when it has none.
 #include "app/stroke_order_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ErrorOf: what a datagen step says when it gives up, or "passes" when it does not.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data folder the build generated, read as the dictionary reads it: through the scrambled
 // file reader, the string list, the table loaders and the text file reader.
 #include <gtest/gtest.h>

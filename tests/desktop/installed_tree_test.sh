@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veskora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The install tree: every file where the desktop and the launcher look for it, every file of the
 # build's data folder installed and read-only, the icon in each size of the icon theme.
 #   installed_tree_test.sh PREFIX BUILD_DATA_DIR APP_ID
@@ -15,6 +17,8 @@ for file in \
   share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg \
   share/doc/veskora/copyright \
+  share/doc/veskora/licenses/GPL-3.0-or-later.txt \
+  share/doc/veskora/licenses/CC0-1.0.txt \
   share/doc/veskora/licenses/CC-BY-SA-4.0.txt \
   share/doc/veskora/licenses/Unicode-DFS-2016.txt \
   share/doc/veskora/licenses/Apache-2.0.txt \

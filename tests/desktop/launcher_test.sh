@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veskora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed launcher, started from several places and ways: the window comes up with all
 # data loaded, in the installed data folder, unless the folder it is started in holds the
 # dictionary's data files, which it then uses.

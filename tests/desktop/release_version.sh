@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veskora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The newest release of the AppStream metadata is the project's version: a new version needs
 # its release entry.
 #   release_version.sh METAINFO VERSION

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veskora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a validator and fails on anything it reports beyond hints: an error, a warning or a
 # failing exit.
 #   validates.sh VALIDATOR [ARGS...] FILE

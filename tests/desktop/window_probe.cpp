@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // window_probe: loaded into the installed program (LD_PRELOAD) by the launcher tests, so that
 // they see the real program's window without the program doing anything for them. Once the
 // window has started up, it prints what shows that the data was found and loaded, and ends the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dictionary on its generated data, driven as the user drives it.
 #include <gtest/gtest.h>
 

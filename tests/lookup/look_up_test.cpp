@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The find box on the small dictionary: which rule a query takes, and what each rule shows.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A TForm1 whose clipboard and message boxes are recorders, for tests of the logic.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small dictionary for tests: every data file the window reads, with a handful of characters
 // whose facts are easy to check.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/stroke_file_bytes.h"
 
 std::string U16(int value) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stroke files written byte by byte, for the tests of their reader and of what shows them.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A fresh working directory for one test: the dictionary resolves every file name against the
 // working directory, so tests that read files run inside one of these.
 #pragma once

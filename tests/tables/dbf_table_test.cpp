@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tables/dbf_table.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-FileCopyrightText: Gavin Grover (the lines quoted from the cjk-decomp data)
+// SPDX-License-Identifier: GPL-3.0-or-later AND Apache-2.0
+
 #include "datagen/model/components.h"
 
 #include <gtest/gtest.h>

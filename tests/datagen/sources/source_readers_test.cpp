@@ -1,3 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-FileCopyrightText: 1991-2022 Unicode, Inc. (the lines quoted from Unihan)
+// SPDX-FileCopyrightText: MDBG and the CC-CEDICT contributors (the entries quoted from CC-CEDICT)
+// SPDX-License-Identifier: GPL-3.0-or-later AND Unicode-DFS-2016 AND CC-BY-SA-4.0
+
 // The readers of the source files: what they take from good input, and a clear error, never a
 // crash, on damaged input.
 #include <bzlib.h>

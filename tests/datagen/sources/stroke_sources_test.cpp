@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The readers of the stroke data: JSON, SVG path data and a character file of
 // hanzi-writer-data.
 #include <gtest/gtest.h>

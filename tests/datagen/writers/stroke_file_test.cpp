@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stroke file as datagen writes it, read back with the dictionary's reader and checked by
 // datagen's rules.
 #include "datagen/writers/stroke_file.h"
