@@ -119,14 +119,15 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   edit_->installEventFilter(this);
   tabOrder.push_back(edit_);
 
-  // The find box stands beside the design's controls, under the details panel.
-  AddLabel(form_.Label8, "Label8", this, {584, 680}, 15, false, palette().color(QPalette::WindowText));
+  // The find box stands beside the design's controls, right under the details panel, clear of
+  // the hint under the component box, which runs to the right in its row.
+  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, palette().color(QPalette::WindowText));
   find_ = new QComboBox(this);
   find_->setObjectName("Edit2");
   find_->setEditable(true);
   find_->setInsertPolicy(QComboBox::NoInsert);
   find_->setMaxCount(kKeptQueries);
-  find_->setGeometry(632, 672, 377, 23);
+  find_->setGeometry(632, 646, 377, 23);
   // The list of queries puts its own text into the box as well as the user's typing.
   connect(find_->lineEdit(), &QLineEdit::textChanged, this,
           [this](const QString& text) { EditedByUser(find_->lineEdit(), form_.Edit2, text); });

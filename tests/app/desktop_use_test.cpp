@@ -221,7 +221,7 @@ class DesktopUseTest : public QObject {
     QCOMPARE(open.Find<QWidget>("BitBtn1")->geometry(), QRect(8, 640 + 240, 89, 25));
     QCOMPARE(open.Find<QWidget>("Edit1")->geometry(), QRect(464, 640 + 240, 105, 23));
     QCOMPARE(open.Find<QWidget>("Label5")->pos(), QPoint(392, 648 + 240));
-    QCOMPARE(open.Find<QWidget>("Edit2")->pos(), QPoint(632 + 300, 672 + 240));
+    QCOMPARE(open.Find<QWidget>("Edit2")->pos(), QPoint(632 + 300, 646 + 240));
 
     // With room beside the grid the details panel grows with the zoom.
     window.resize(window.minimumSize() + QSize(600, 300));

@@ -87,12 +87,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.findChild<QPlainTextEdit*>("memo1")->toPlainText(), QString("帮助"));
 
     // The find box stands where it covers no control of the design.
-    QCOMPARE(window.findChild<QWidget*>("Edit2")->geometry(), QRect(632, 672, 377, 23));
-    QCOMPARE(window.findChild<QLabel*>("Label8")->pos(), QPoint(584, 680));
+    QCOMPARE(window.findChild<QWidget*>("Edit2")->geometry(), QRect(632, 646, 377, 23));
+    QCOMPARE(window.findChild<QLabel*>("Label8")->pos(), QPoint(584, 654));
     QCOMPARE(window.findChild<QLabel*>("Label8")->text(), QString("查字:"));
     for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (control->objectName() == "Edit2" || control->objectName() == "Label8") continue;
-      QVERIFY2(!control->geometry().intersects(QRect(584, 672, 425, 23)),
+      QVERIFY2(!control->geometry().intersects(QRect(584, 646, 425, 23)),
                qPrintable(control->objectName()));
     }
 
