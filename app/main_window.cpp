@@ -21,6 +21,7 @@
 
 #include "app/design_font.h"
 #include "app/grid_widget.h"
+#include "app/settings.h"
 #include "app/stroke_order_window.h"
 #include "app/window_layout.h"
 #include "form/error_box.h"
@@ -173,6 +174,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     Watch(*model);
   }
   form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
+  SetSettingsNoticeHandler([this](const QString& notice) {
+    QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), notice);
+  });
   Sync();
 }
 
