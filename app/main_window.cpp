@@ -129,6 +129,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   find_->setInsertPolicy(QComboBox::NoInsert);
   find_->setMaxCount(kKeptQueries);
   find_->setGeometry(632, 646, 377, 23);
+  find_->lineEdit()->setPlaceholderText(tr("汉字、拼音、笔画数、编码"));
   // The list of queries puts its own text into the box as well as the user's typing.
   connect(find_->lineEdit(), &QLineEdit::textChanged, this,
           [this](const QString& text) { EditedByUser(find_->lineEdit(), form_.Edit2, text); });
@@ -291,19 +292,24 @@ void MainWindow::EditedByUser(QLineEdit* box, Edit& model, const QString& text) 
     box->setText(ToQt(model.GetText()));
     box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));
     const QString codePoint = QString::number(*lacking, 16).toUpper().rightJustified(4, '0');
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                       QStringLiteral("“%1”(U+%2)没有GBK编码，不在本字典中。")
-                           .arg(QString::fromUcs4(&*lacking, 1), codePoint),
-                       box);
+    ShowTip(box, tr("“%1”(U+%2)没有GBK编码，不在本字典中。")
+                     .arg(QString::fromUcs4(&*lacking, 1), codePoint));
     return;
   }
   const Text gbk = *Utf8ToGbk(utf8);
   if (gbk != model.GetText()) Dispatch([&] { model.SetText(gbk); });
 }
 
+void MainWindow::ShowTip(QWidget* box, const QString& tip) {
+  QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), tip, box);
+}
+
 void MainWindow::LookUpQuery() {
   const Text query = form_.Edit2.GetText();
   Dispatch([&] { form_.LookUp(query); });
+  if (const Text& skipped = form_.SkippedByLookUp(); !skipped.empty()) {
+    ShowTip(find_->lineEdit(), tr("只查了其中的汉字，略去了“%1”。").arg(ToQt(skipped)));
+  }
   const QString text = ToQt(query).trimmed();
   if (text.isEmpty()) return;
   if (const int kept = find_->findText(text); kept >= 0) find_->removeItem(kept);
@@ -411,6 +417,8 @@ void MainWindow::showEvent(QShowEvent* event) {
   // The window manager tells the frame's size only once the window is on screen.
   QTimer::singleShot(0, this, [this] { FitOuterSize(); });
   Dispatch([this] { form_.FormShow(); });
+  // The keyboard goes to the grid, at the current cell the first view sets.
+  grid_->setFocus(Qt::OtherFocusReason);
 }
 
 // The design's size is the outer size, frame included; the window never gets smaller.

@@ -64,7 +64,10 @@ class MainWindow : public QWidget {
   // Takes what the user typed into a box into its model; what GBK cannot hold is refused on the
   // spot, with a word on which character it was.
   void EditedByUser(QLineEdit* box, Edit& model, const QString& text);
-  // Enter in the find box: the query is looked up and kept for this run.
+  // A short word under a box, about what was just typed into it.
+  void ShowTip(QWidget* box, const QString& tip);
+  // Enter in the find box: the query is looked up and kept for this run; what it left aside is
+  // told under the box.
   void LookUpQuery();
   // Up and Down in the find box: an older or a newer query of this run.
   void RecallQuery(int older);

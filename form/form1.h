@@ -58,6 +58,9 @@ class TForm1 {
   void ShowExplanation(const Text& character);
   // The find box: looks up characters, a pinyin, a stroke count or a code (lookup/look_up.cpp).
   void LookUp(const Text& query);
+  // What the last LookUp left aside among the characters it looked up (letters, digits,
+  // punctuation, symbols), each once; empty when it left nothing aside.
+  const Text& SkippedByLookUp() const { return skippedByLookUp_; }
   // The double-click on the main grid (lookup/dispatch.cpp).
   void StringGrid1DblClick();
   // Copies the main grid's current cell, when it holds text, to the clipboard and changes
@@ -113,10 +116,12 @@ class TForm1 {
   // least one record holds one of them.
   void ListRecordsHolding(const std::vector<Text>& sought, bool atLineStart, const Text& viewKey);
   // The find box's steps (lookup/look_up.cpp); each is false when it found nothing.
+  bool LookUpWithoutCharacters(const Text& text);
   bool LookUpCharacters(const std::vector<Text>& characters);
   bool LookUpPinyin(const PinyinQuery& pinyin);
   bool LookUpStrokeCount(int strokes);
 
   Clipboard& clipboard_;
   Dialogs& dialogs_;
+  Text skippedByLookUp_;
 };

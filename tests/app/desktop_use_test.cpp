@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "app/grid_widget.h"
@@ -71,6 +72,17 @@ class DesktopUseTest : public QObject {
     QCOMPARE(QPoint(form.StringGrid1.Col(), form.StringGrid1.Row()), QPoint(2, 3));
     QCOMPARE(Shown(open, "Label1"), hint);
     QCOMPARE(open.Find<QPlainTextEdit>("memo1")->toPlainText(), memo);
+  }
+
+  // The grid has the keyboard from the start, at the first view's current cell.
+  void RightThenCtrlCCopiesTheSecondCellRightAfterStart() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    QApplication::clipboard()->clear();
+    QTRY_VERIFY(open.Find<GridWidget>("StringGrid1")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("啊"));
   }
 
   void F1ShowsTheHelpText() {
@@ -144,6 +156,7 @@ class DesktopUseTest : public QObject {
     Type(find, "한");
     QCOMPARE(find->currentText(), QString("hao3"));
 
+
     // A query that finds nothing says so in a message box.
     MessageBoxCatcher catcher;
     catcher.Arm();
@@ -152,6 +165,15 @@ class DesktopUseTest : public QObject {
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(catcher.text, QString("没有查到\"xyz\"的汉字或符号"));
     QCOMPARE(open.form.StringGrid1.Cell(0, 1), Gbk("hǎo"));
+
+    // Among characters, anything else is left aside, and the box says what.
+    find->lineEdit()->selectAll();
+    Type(find, "好 ok!");
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(Shown(open, "Label2"), QString("好"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains("“ok!”"), qPrintable(QToolTip::text()));
+    QCOMPARE(find->lineEdit()->placeholderText(), QString("汉字、拼音、笔画数、编码"));
   }
 
   void ZoomScalesTheDrawingAndCtrl0RestoresIt() {
