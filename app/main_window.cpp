@@ -22,6 +22,7 @@
 #include "app/design_font.h"
 #include "app/grid_widget.h"
 #include "app/settings.h"
+#include "app/transient_notice.h"
 #include "app/stroke_order_window.h"
 #include "app/window_layout.h"
 #include "form/error_box.h"
@@ -78,6 +79,11 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
   // Created in the design's order, which is also the order in which they overlap.
   AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, kBlue);
+  // How many characters a listing holds, at the right end of the hint line.
+  label9_ = new QLabel(this);
+  label9_->setObjectName("Label9");
+  label9_->setFont(DesignFont(kWindowFontPixels));
+  label9_->hide();
   AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, palette().color(QPalette::WindowText));
   AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue);
   std::vector<QWidget*> tabOrder = {
@@ -175,6 +181,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     Watch(*model);
   }
   form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
+  notice_ = new TransientNotice(this);
   SetSettingsNoticeHandler([this](const QString& notice) {
     QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), notice);
   });
@@ -219,9 +226,9 @@ void MainWindow::AddShortcuts() {
       [this] { close(); });
   // Ctrl and the key of "=" and "+", unshifted, zooms in too.
   add(KeysOf(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)),
-      [this] { SetZoom(ZoomStep(zoom_, +1)); });
-  add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { SetZoom(ZoomStep(zoom_, -1)); });
-  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(kDesignZoom); });
+      [this] { ZoomTo(ZoomStep(zoom_, +1)); });
+  add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { ZoomTo(ZoomStep(zoom_, -1)); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomTo(kDesignZoom); });
   add({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { Dispatch([this] { form_.Label2DblClick(); }); });
   add(KeysOf(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] {
     find_->setFocus(Qt::ShortcutFocusReason);
@@ -253,6 +260,10 @@ void MainWindow::Sync() {
     shown.label->setVisible(shown.model->Visible() && !blank);
   }
   panel_->setVisible(form_.Panel1.Visible());
+  const std::optional<int> listed = form_.ListingSize();
+  label9_->setText(listed ? tr("共 %n 字", nullptr, *listed) : QString());
+  label9_->setVisible(listed.has_value());
+  PlaceListingSize();
   for (auto [box, model] : {std::pair{edit_, &form_.Edit1}, {find_->lineEdit(), &form_.Edit2}}) {
     const QString text = ToQt(model->GetText());
     if (box->text() != text) box->setText(text);
@@ -370,8 +381,17 @@ bool MainWindow::ZoomByWheel(const QEvent* event) {
   wheelTurn_ += wheel->angleDelta().y();
   const int steps = wheelTurn_ / kWheelNotch;
   wheelTurn_ %= kWheelNotch;
-  if (steps != 0) SetZoom(ZoomStep(zoom_, steps));
+  if (steps != 0) ZoomTo(ZoomStep(zoom_, steps));
   return true;
+}
+
+void MainWindow::ZoomTo(int percent) {
+  SetZoom(percent);
+  notice_->Show(tr("缩放 %1%").arg(zoom_), grid_->geometry());
+}
+
+void MainWindow::ShowCopied(const QString& text) {
+  notice_->Show(tr("已复制“%1”").arg(text), grid_->geometry());
 }
 
 void MainWindow::SetZoom(int percent) {
@@ -394,6 +414,7 @@ void MainWindow::LayOut() {
   memo_->setGeometry(layout.memo);
   panel_->setGeometry(layout.panel);
   helpButton_->setGeometry(layout.helpButton);
+  PlaceListingSize();
   for (auto [widget, position] : underGrid_) widget->move(position + QPoint(0, layout.bottomShift));
   for (auto [widget, position] : underPanel_) {
     widget->move(position + QPoint(layout.rightShift, layout.bottomShift));
@@ -407,6 +428,11 @@ void MainWindow::LayOut() {
     shown.label->setFont(DesignFont(Scaled(shown.fontPixels, panelScale_), shown.bold));
     shown.label->adjustSize();
   }
+}
+
+void MainWindow::PlaceListingSize() {
+  label9_->adjustSize();
+  label9_->move(memo_->geometry().right() + 1 - label9_->width(), 8);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

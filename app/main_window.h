@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QFrame;
 class QPushButton;
 class StrokeOrderWindow;
+class TransientNotice;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -35,6 +36,10 @@ class MainWindow : public QWidget {
   // The zoom of the grid, the text pane and the details panel, in percent of the design size.
   int Zoom() const { return zoom_; }
   void SetZoom(int percent);
+  // A zoom the user asked for: set, and told in a notice.
+  void ZoomTo(int percent);
+  // Tells for a moment that the clipboard now holds the text.
+  void ShowCopied(const QString& text);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -73,6 +78,8 @@ class MainWindow : public QWidget {
   void RecallQuery(int older);
   // The form asked for a stroke order, or for it again: the view opens on its first request.
   void ShowStrokeOrder();
+  // The listing's size, right-aligned with the text pane above it.
+  void PlaceListingSize();
   void FitOuterSize();
   void LayOut();
   // One step of a Ctrl+wheel turn, in either direction.
@@ -86,8 +93,10 @@ class MainWindow : public QWidget {
   int recalled_ = -1;  // the query of the find box's list in the box, or -1 for the user's own
   QFrame* panel_ = nullptr;
   QPushButton* helpButton_ = nullptr;
+  QLabel* label9_ = nullptr;
   QLabel* label2_ = nullptr;
   StrokeOrderWindow* strokeOrder_ = nullptr;
+  TransientNotice* notice_ = nullptr;
   std::vector<ShownLabel> labels_;
   // The controls under the grid, which follow the bottom edge, and those under the details
   // panel, which follow the bottom-right corner, at their design places.

@@ -7,6 +7,7 @@
 // toolkit shows the models and sends the user's events into the handlers.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ class TForm1 {
   void FindCharsByComponents(const Text& text);
   void Edit1DblClick();
   void Edit1Change();
+  // How many records the listing or component search shown in the main grid holds; nothing when
+  // the grid shows a code table or an index view.
+  std::optional<int> ListingSize() const;
   // A character's details and explanation (lookup/details.cpp, lookup/explanation.cpp).
   void ShowCharInfo(const Text& character);
   void FindVariantForm(Text& text);

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "form/form1.h"
+#include "form/view_keys.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
 #include "tables/text_helpers.h"
@@ -21,9 +22,6 @@ using Fields = std::array<std::string_view, kFieldCount>;
 
 constexpr int kComponentsColumn = 5;
 
-const Text kPinyinKey = Gbk("拼音");
-const Text kStrokesKey = Gbk("笔划数");
-const Text kRadicalKey = Gbk("部首");
 
 struct ListingOfIndex {
   const Text& key;
@@ -32,11 +30,11 @@ struct ListingOfIndex {
 };
 
 const ListingOfIndex kListings[] = {
-    {kPinyinKey, 2,
+    {kPinyin, 2,
      Gbk("双击“笔划数”或“部首”列，则按“笔划数”或“部首”排序；双击选择的汉字，得到该汉字的解释。")},
-    {kStrokesKey, 3,
+    {kStrokes, 3,
      Gbk("双击“拼音”或“部首”列，则按“拼音”或“部首”排序；双击选择的汉字，得到该汉字的解释。")},
-    {kRadicalKey, 4,
+    {kRadical, 4,
      Gbk("双击“拼音”或“笔划数”列，则按“拼音”或“笔划数”排序；双击选择的汉字，得到该汉字的解释。")},
 };
 
@@ -180,6 +178,18 @@ void TForm1::FindCharsByComponents(const Text& text) {
   }
   BitBtn5Click();
   dialogs_.ShowMessage(kNoResultBefore + "\"" + text + "\"" + kNoResultAfter);
+}
+
+std::optional<int> TForm1::ListingSize() const {
+  const Grid& grid = StringGrid1;
+  // A listing has the database's title row from column 1 on, and its view key is the value
+  // listed or empty: never the key of a code table or index view, which may have the same titles.
+  if (grid.ColCount() != 6 || grid.Cell(1, 1) != kCharacter) return std::nullopt;
+  for (const Text* key : {&kQuweiKey, &kInternalCodeKey, &kSymbolKey, &kPinyin, &kStrokes,
+                          &kRadical, &kComponent, &kHardToFindKey}) {
+    if (grid.Cell(0, 1) == *key) return std::nullopt;
+  }
+  return grid.RowCount() - 2;
 }
 
 void TForm1::Edit1DblClick() {

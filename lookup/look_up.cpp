@@ -6,14 +6,13 @@
 // among them; otherwise symbols show their codes, and a pinyin, a stroke count or a code is
 // looked up as the index views and the code tables would find it.
 #include "form/form1.h"
+#include "form/view_keys.h"
 #include "lookup/look_up_query.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
 
 namespace {
 
-const Text kPinyinKey = Gbk("拼音");
-const Text kStrokesKey = Gbk("笔划数");
 const Text kNothingFoundBefore = Gbk("没有查到\"");
 const Text kNothingFoundAfter = Gbk("\"的汉字或符号");
 
@@ -103,7 +102,7 @@ bool TForm1::LookUpPinyin(const PinyinQuery& pinyin) {
   }
   if (patterns.empty()) return false;
   if (pinyin.toned) {
-    ListIndexValue(readings.front(), kPinyinKey);
+    ListIndexValue(readings.front(), kPinyin);
   } else {
     bool rewritten = false;
     ListRecordsHolding(patterns, false, SyllableToGbk({pinyin.syllable.letters, 5}, rewritten));
@@ -123,6 +122,6 @@ bool TForm1::LookUpStrokeCount(int strokes) {
     }
     if (strokes > largest) return false;
   }
-  ListIndexValue(value, kStrokesKey);
+  ListIndexValue(value, kStrokes);
   return true;
 }

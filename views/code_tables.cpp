@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "form/form1.h"
+#include "form/view_keys.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
 
@@ -35,11 +36,11 @@ struct CodeTable {
 };
 
 const CodeTable kQuweiTable{
-    Gbk("区位码"), Numbering::kZonePosition, {{16, 87, 0, 99}}, 44, 64, true,
+    kQuweiKey, Numbering::kZonePosition, {{16, 87, 0, 99}}, 44, 64, true,
     Gbk("双击按区位码选择的汉字，得到该汉字的解释。常用汉字共7055个。")};
 
 const CodeTable kInternalCodeTable{
-    Gbk("机内码"),
+    kInternalCodeKey,
     Numbering::kLeadTrail,
     {{0x81, 0xA0, 0x40, 0xFF}, {0xAA, 0xAF, 0x40, 0xAF}, {0xB0, 0xF7, 0x40, 0xFF},
      {0xF8, 0xFE, 0x40, 0xAF}},
@@ -48,7 +49,7 @@ const CodeTable kInternalCodeTable{
     false,
     Gbk("双击按机内码选择的汉字，得到该汉字的解释。机内全部汉字和字元共21003个。")};
 
-const CodeTable kSymbolTable{Gbk("符号"),
+const CodeTable kSymbolTable{kSymbolKey,
                              Numbering::kLeadTrail,
                              {{0xA1, 0xA7, 0xA0, 0xFF}, {0xA8, 0xA9, 0x40, 0xFF}},
                              28,

@@ -3,6 +3,7 @@
 
 // The five index views: each loads an index table from its file into the main grid.
 #include "form/form1.h"
+#include "form/view_keys.h"
 #include "platform/gbk.h"
 #include "tables/table_loader.h"
 
@@ -18,17 +19,17 @@ struct IndexView {
   Text hint;
 };
 
-const IndexView kPinyinIndex{"veskpy.dhf", false, 52, 1, Gbk("拼音"), false,
+const IndexView kPinyinIndex{"veskpy.dhf", false, 52, 1, kPinyin, false,
                              Gbk("双击选择的拼音，列出该拼音的全部汉字。")};
-const IndexView kStrokeIndex{"veskbh.dhf", false, 52, 1, Gbk("笔划数"), false,
+const IndexView kStrokeIndex{"veskbh.dhf", false, 52, 1, kStrokes, false,
                              Gbk("双击选择的笔划数，列出该笔划数的全部汉字。")};
-const IndexView kRadicalIndex{"veskbs.dhf", false, 30, 36, Gbk("部首"), false,
+const IndexView kRadicalIndex{"veskbs.dhf", false, 30, 36, kRadical, false,
                               Gbk("双击选择的部首，列出该部首的全部汉字。")};
 const IndexView kComponentIndex{
-    "veskzy.dhf", false, 52, 1, Gbk("字元"), true,
+    "veskzy.dhf", false, 52, 1, kComponent, true,
     Gbk("双击“拼音”或“笔划数”列，则按“拼音”或“笔划数”排序；双击选择的字元，该字元加入字元输入框"
         "（可多次选择）。")};
-const IndexView kHardToFindIndex{"vesknj.dhf", true, 30, 52, Gbk("难检字"), false,
+const IndexView kHardToFindIndex{"vesknj.dhf", true, 30, 52, kHardToFindKey, false,
                                  Gbk("双击选择的汉字，得到该汉字的解释。")};
 
 // The widths are set before the load, which keeps them (a column it adds takes the default),

@@ -45,6 +45,8 @@ class DesktopUseTest : public QObject {
     QCOMPARE(form.StringGrid1.Cell(0, 1), Gbk("hǎo"));
     QCOMPARE(form.StringGrid1.RowCount(), 3);
     QCOMPARE(form.StringGrid1.Cell(1, 2), Gbk("好"));
+    QVERIFY(open.Find<QLabel>("Label9")->isVisible());
+    QCOMPARE(Shown(open, "Label9"), QString("共 1 字"));
 
     QApplication::clipboard()->clear();
     QTest::keyClick(grid, Qt::Key_Enter);  // the keypad's, on 好 in the listing
@@ -52,6 +54,14 @@ class DesktopUseTest : public QObject {
     QCOMPARE(Shown(open, "Label3"), QString("hǎo 6划 部首:女"));
     QVERIFY(open.Find<QPlainTextEdit>("memo1")->toPlainText().contains("good; well"));
     QCOMPARE(QApplication::clipboard()->text(), QString("好"));
+    // The copy does not happen without a word.
+    auto* notice = open.Find<QLabel>("Notice1");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QString("已复制“好”"));
+    QVERIFY(open.Find<GridWidget>("StringGrid1")->geometry().contains(notice->geometry()));
+
+    QTest::mouseClick(open.Find<QPushButton>("BitBtn5"), Qt::LeftButton);
+    QVERIFY(!open.Find<QLabel>("Label9")->isVisible());
   }
 
   void CtrlCCopiesTheCurrentCellAndChangesNothingElse() {
@@ -187,6 +197,8 @@ class DesktopUseTest : public QObject {
     QTest::keyClick(grid, Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(grid, Qt::Key_Equal, Qt::ControlModifier);
     QCOMPARE(open.window.Zoom(), 125);
+    QVERIFY(open.Find<QLabel>("Notice1")->isVisible());
+    QCOMPARE(open.Find<QLabel>("Notice1")->text(), QString("缩放 125%"));
     QVERIFY(grid->CellRect(1, 2).width() > design.width());
     QVERIFY(grid->CellRect(1, 2).height() > design.height());
     QCOMPARE(grid->font().pixelSize(), 20);
