@@ -70,22 +70,24 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      form_(form) {
+      form_(form),
+      designClient_(kOuterSize) {
   setObjectName("Form1");
   setFont(DesignFont(kWindowFontPixels));
   move(kDesignPosition);
-  setMinimumSize(kOuterSize);
-  resize(kOuterSize);
+  setMinimumSize(designClient_);
+  resize(designClient_);
 
   // Created in the design's order, which is also the order in which they overlap.
-  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, kBlue);
+  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, kBlue, Anchor::kTopLeft);
   // How many characters a listing holds, at the right end of the hint line.
   label9_ = new QLabel(this);
   label9_->setObjectName("Label9");
   label9_->setFont(DesignFont(kWindowFontPixels));
   label9_->hide();
-  AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, palette().color(QPalette::WindowText));
-  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue);
+  const QColor windowText = palette().color(QPalette::WindowText);
+  AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, windowText, Anchor::kBottomLeft);
+  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue, Anchor::kBottomLeft);
   std::vector<QWidget*> tabOrder = {
       AddButton("BitBtn1", "拼音检索", {8, 640, 89, 25}, &TForm1::BitBtn1Click),
       AddButton("BitBtn2", "笔划数检索", {104, 640, 89, 25}, &TForm1::BitBtn2Click),
@@ -118,7 +120,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
   edit_ = new QLineEdit(this);
   edit_->setObjectName("Edit1");
-  edit_->setGeometry(464, 640, 105, 23);
+  Place(edit_, {464, 640, 105, 23}, Anchor::kBottomLeft, kWindowFontPixels);
   connect(edit_, &QLineEdit::textEdited, this,
           [this](const QString& text) { EditedByUser(edit_, form_.Edit1, text); });
   connect(edit_, &QLineEdit::returnPressed, this,
@@ -128,13 +130,13 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
   // The find box stands beside the design's controls, right under the details panel, clear of
   // the hint under the component box, which runs to the right in its row.
-  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, palette().color(QPalette::WindowText));
+  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, windowText, Anchor::kBottomRight);
   find_ = new QComboBox(this);
   find_->setObjectName("Edit2");
   find_->setEditable(true);
   find_->setInsertPolicy(QComboBox::NoInsert);
   find_->setMaxCount(kKeptQueries);
-  find_->setGeometry(632, 646, 377, 23);
+  Place(find_, {632, 646, 377, 23}, Anchor::kBottomRight, kWindowFontPixels);
   find_->lineEdit()->setPlaceholderText(tr("汉字、拼音、笔画数、编码"));
   // The list of queries puts its own text into the box as well as the user's typing.
   connect(find_->lineEdit(), &QLineEdit::textChanged, this,
@@ -152,28 +154,19 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel_->setLineWidth(1);
   panel_->setGeometry(584, 520, 425, 121);
-  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, kPurple);
+  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, kPurple, Anchor::kPanel);
   // The big character takes the keyboard when clicked, for Enter, but is no stop of Tab.
   label2_->setFocusPolicy(Qt::ClickFocus);
   label2_->installEventFilter(this);
-  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, kPurple);
-  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, kPurple);
-  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, kPurple);
+  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, kPurple, Anchor::kPanel);
+  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, kPurple, Anchor::kPanel);
+  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, kPurple, Anchor::kPanel);
 
   // The help button lies over the panel's corner but belongs to the window.
   helpButton_ = AddButton("BitBtn9", "使用说明", {928, 528, 75, 25}, &TForm1::BitBtn9Click);
   tabOrder.push_back(helpButton_);
 
   for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-  for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
-                           "BitBtn7", "BitBtn8", "Label5", "Label6", "Edit1"}) {
-    auto* widget = findChild<QWidget*>(name);
-    underGrid_.emplace_back(widget, widget->pos());
-  }
-  for (const char* name : {"Label8", "Edit2"}) {
-    auto* widget = findChild<QWidget*>(name);
-    underPanel_.emplace_back(widget, widget->pos());
-  }
   AddShortcuts();
 
   for (Control* model : std::initializer_list<Control*>{&form_.Caption, &form_.memo1, &form_.Edit1,
@@ -188,12 +181,23 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   Sync();
 }
 
+void MainWindow::Place(QWidget* widget, const QRect& design, Anchor anchor, int fontPixels,
+                       bool bold) {
+  if (design.isEmpty()) {
+    widget->move(design.topLeft());
+  } else {
+    widget->setGeometry(design);
+  }
+  widget->setFont(DesignFont(fontPixels, bold));
+  placed_.push_back({widget, design, anchor, fontPixels, bold});
+}
+
+// The design's buttons stand under the grid; the help button's place is the layout's.
 QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect geometry,
                                    void (TForm1::*click)()) {
   auto* button = new QPushButton(QString::fromUtf8(caption), this);
   button->setObjectName(name);
-  button->setGeometry(geometry);
-  button->setFont(DesignFont(15));
+  Place(button, geometry, Anchor::kBottomLeft, kWindowFontPixels);
   SetTextColour(button, QPalette::ButtonText, kRed);
   connect(button, &QPushButton::clicked, this,
           [this, click] { Dispatch(std::bind_front(click, &form_)); });
@@ -201,11 +205,15 @@ QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect 
 }
 
 QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QPoint position,
-                             int fontPixels, bool bold, QColor colour) {
+                             int fontPixels, bool bold, QColor colour, Anchor anchor) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  label->move(position);
-  label->setFont(DesignFont(fontPixels, bold));
+  if (anchor == Anchor::kPanel) {
+    label->move(position);
+    label->setFont(DesignFont(fontPixels, bold));
+  } else {
+    Place(label, QRect(position, QSize()), anchor, fontPixels, bold);
+  }
   SetTextColour(label, QPalette::WindowText, colour);
   labels_.push_back({&model, label, position, fontPixels, bold});
   Watch(model);
@@ -399,6 +407,10 @@ void MainWindow::SetZoom(int percent) {
   const double scale = zoom_ / double(kDesignZoom);
   grid_->SetScale(scale);
   memo_->setFont(DesignFont(Scaled(kWindowFontPixels, scale)));
+  // A window at its least size follows the zoom's; one the user made larger keeps its size.
+  const bool atLeastSize = size() == minimumSize();
+  setMinimumSize(LeastClientSize(designClient_, ControlScale(scale, fitScale_)));
+  if (atLeastSize) resize(minimumSize());
   LayOut();
 }
 
@@ -408,17 +420,36 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::LayOut() {
-  const WindowLayout layout = LayOutWindow(size() - minimumSize(), zoom_ / double(kDesignZoom),
-                                           kLeastMemoLines * memo_->fontMetrics().lineSpacing());
+  const double zoom = zoom_ / double(kDesignZoom);
+  const double controlScale = ControlScale(zoom, fitScale_);
+  const WindowLayout layout =
+      LayOutWindow(size(), designClient_, zoom, controlScale,
+                   kLeastMemoLines * memo_->fontMetrics().lineSpacing());
+  const bool rescaled = controlScale != controlScale_;
+  controlScale_ = controlScale;
+  for (const Placed& placed : placed_) {
+    const QPoint shift = placed.anchor == Anchor::kBottomLeft ? QPoint(0, layout.bottomShift)
+                         : placed.anchor == Anchor::kBottomRight
+                             ? QPoint(layout.rightShift, layout.bottomShift)
+                             : QPoint();
+    if (rescaled) {
+      placed.widget->setFont(
+          DesignFont(Scaled(placed.fontPixels, controlScale_), placed.bold));
+    }
+    const QRect rect = ScaledRect(placed.design, controlScale_).translated(shift);
+    if (placed.design.isEmpty()) {
+      placed.widget->move(rect.topLeft());
+      if (rescaled) placed.widget->adjustSize();
+    } else {
+      placed.widget->setGeometry(rect);
+    }
+  }
   grid_->setGeometry(layout.grid);
   memo_->setGeometry(layout.memo);
   panel_->setGeometry(layout.panel);
   helpButton_->setGeometry(layout.helpButton);
+  if (rescaled) label9_->setFont(DesignFont(Scaled(kWindowFontPixels, controlScale_)));
   PlaceListingSize();
-  for (auto [widget, position] : underGrid_) widget->move(position + QPoint(0, layout.bottomShift));
-  for (auto [widget, position] : underPanel_) {
-    widget->move(position + QPoint(layout.rightShift, layout.bottomShift));
-  }
   if (layout.panelScale == panelScale_) return;
   panelScale_ = layout.panelScale;
   for (const ShownLabel& shown : labels_) {
@@ -432,7 +463,7 @@ void MainWindow::LayOut() {
 
 void MainWindow::PlaceListingSize() {
   label9_->adjustSize();
-  label9_->move(memo_->geometry().right() + 1 - label9_->width(), 8);
+  label9_->move(memo_->geometry().right() + 1 - label9_->width(), Scaled(8, controlScale_));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -447,9 +478,16 @@ void MainWindow::showEvent(QShowEvent* event) {
   grid_->setFocus(Qt::OtherFocusReason);
 }
 
-// The design's size is the outer size, frame included; the window never gets smaller.
+// The design's size is the outer size, frame included, where the screen has room for it; on a
+// smaller screen the window opens at the largest zoom that fits, and the controls never grow
+// beyond it. The window opens at its design place, or centred where it would not fit there.
 void MainWindow::FitOuterSize() {
-  const QSize client = kOuterSize - (frameGeometry().size() - size());
-  setMinimumSize(client);
-  resize(client);
+  const QSize frame = frameGeometry().size() - size();
+  designClient_ = kOuterSize - frame;
+  const QRect available = screen()->availableGeometry();
+  const int fitting = FittingZoom(available.size(), designClient_, frame);
+  fitScale_ = fitting / double(kDesignZoom);
+  SetZoom(std::min(zoom_, fitting));
+  resize(minimumSize());
+  move(OpeningPlace(available, size() + frame, kDesignPosition));
 }

@@ -47,6 +47,18 @@ class MainWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What a control of the design follows when the window grows: nothing (it stays at its place),
+  // the bottom edge, or the bottom-right corner; the details panel's labels follow the panel.
+  enum class Anchor { kTopLeft, kBottomLeft, kBottomRight, kPanel };
+  // A control of the window, where the design puts it and with which font, drawn at the controls'
+  // scale.
+  struct Placed {
+    QWidget* widget;
+    QRect design;  // empty for a label, which takes the size of its caption
+    Anchor anchor;
+    int fontPixels;
+    bool bold;
+  };
   // A label and where the design puts it.
   struct ShownLabel {
     Label* model;
@@ -56,10 +68,12 @@ class MainWindow : public QWidget {
     bool bold;
   };
 
+  void Place(QWidget* widget, const QRect& design, Anchor anchor, int fontPixels,
+             bool bold = false);
   QPushButton* AddButton(const char* name, const char* caption, QRect geometry,
                          void (TForm1::*click)());
   QLabel* AddLabel(Label& model, const char* name, QWidget* parent, QPoint position, int fontPixels,
-                   bool bold, QColor colour);
+                   bool bold, QColor colour, Anchor anchor);
   void AddShortcuts();
   void Watch(Control& model);
   void ScheduleSync();
@@ -98,12 +112,14 @@ class MainWindow : public QWidget {
   StrokeOrderWindow* strokeOrder_ = nullptr;
   TransientNotice* notice_ = nullptr;
   std::vector<ShownLabel> labels_;
-  // The controls under the grid, which follow the bottom edge, and those under the details
-  // panel, which follow the bottom-right corner, at their design places.
-  std::vector<std::pair<QWidget*, QPoint>> underGrid_;
-  std::vector<std::pair<QWidget*, QPoint>> underPanel_;
+  std::vector<Placed> placed_;
   std::vector<Text> shownMemoLines_;
   int zoom_ = kDesignZoom;
+  // The client area at the design size: the design's outer size less the window's frame.
+  QSize designClient_;
+  // The largest scale of the controls at which the window fits its screen, and their scale now.
+  double fitScale_ = 1;
+  double controlScale_ = 1;
   double panelScale_ = 1;
   int wheelTurn_ = 0;  // the part of a wheel turn not yet taken as a zoom step
   bool syncPending_ = false;

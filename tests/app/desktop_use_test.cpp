@@ -238,7 +238,9 @@ class DesktopUseTest : public QObject {
     }
   }
 
-  void AGrownWindowGivesTheGridTheRoom() {
+  // At the design zoom the grid keeps its width, which the code tables fill, and the text pane
+  // takes the extra width; both take the extra height.
+  void AGrownWindowGivesTheTextPaneTheWidthAndBothTheHeight() {
     OpenWindow open;
     QVERIFY(open.exposed);
     MainWindow& window = open.window;
@@ -247,9 +249,9 @@ class DesktopUseTest : public QObject {
     const QSize extra(300, 240);
     window.resize(window.size() + extra);
 
-    QCOMPARE(grid->geometry(), QRect(8, 32, 561 + 300, 593 + 240));
+    QCOMPARE(grid->geometry(), QRect(8, 32, 561, 593 + 240));
     QVERIFY(open.form.StringGrid1.VisibleRowCount() >= rows + 240 / 25);
-    QCOMPARE(open.Find<QWidget>("memo1")->geometry(), QRect(584 + 300, 32, 425, 481 + 240));
+    QCOMPARE(open.Find<QWidget>("memo1")->geometry(), QRect(584, 32, 425 + 300, 481 + 240));
     QCOMPARE(open.Find<QWidget>("Panel1")->geometry(), QRect(584 + 300, 520 + 240, 425, 121));
     QCOMPARE(open.Find<QWidget>("BitBtn9")->geometry(), QRect(928 + 300, 528 + 240, 75, 25));
     QCOMPARE(open.Find<QWidget>("BitBtn1")->geometry(), QRect(8, 640 + 240, 89, 25));
@@ -257,17 +259,41 @@ class DesktopUseTest : public QObject {
     QCOMPARE(open.Find<QWidget>("Label5")->pos(), QPoint(392, 648 + 240));
     QCOMPARE(open.Find<QWidget>("Edit2")->pos(), QPoint(632 + 300, 646 + 240));
 
-    // With room beside the grid the details panel grows with the zoom.
-    window.resize(window.minimumSize() + QSize(600, 300));
-    window.SetZoom(200);
-    QCOMPARE(open.Find<QWidget>("Panel1")->size(), QSize(850, 242));
-    QCOMPARE(open.Find<QLabel>("Label2")->font().pixelSize(), 192);
-    QCOMPARE(open.Find<QLabel>("Label4")->pos(), QPoint(218, 168));
-    QVERIFY(grid->width() >= 561);
-
     window.resize(500, 400);
     QCOMPARE(window.size(), window.minimumSize());
     QCOMPARE(window.frameGeometry().size(), QSize(1024, 740));
+  }
+
+  // Zoomed in on a large window the grid takes the room first, as far as the code tables need to
+  // show every column; the details panel grows with what is left.
+  void AZoomedInLargeWindowShowsEveryColumnOfTheCodeTables_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addRow("150 percent") << 150;
+    QTest::addRow("200 percent") << 200;
+  }
+
+  void AZoomedInLargeWindowShowsEveryColumnOfTheCodeTables() {
+    QFETCH(int, zoom);
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    MainWindow& window = open.window;
+    window.resize(1900, 1100);
+    window.SetZoom(zoom);
+    auto* grid = open.Find<GridWidget>("StringGrid1");
+    for (const char* table : {"BitBtn5", "BitBtn6"}) {
+      QTest::mouseClick(open.Find<QPushButton>(table), Qt::LeftButton);
+      QCoreApplication::processEvents();
+      for (int col = 0; col < open.form.StringGrid1.ColCount(); ++col) {
+        const QRect cell = grid->CellRect(col, 2);
+        QVERIFY2(!cell.isEmpty() && grid->viewport()->rect().contains(cell),
+                 qPrintable(QString("%1, column %2").arg(table).arg(col)));
+      }
+    }
+    QVERIFY(open.Find<QWidget>("Panel1")->width() > 425);
+    QVERIFY(open.Find<QLabel>("Label2")->font().pixelSize() > 96);
+    const QRect memo = open.Find<QWidget>("memo1")->geometry();
+    QVERIFY(memo.left() > grid->geometry().right());
+    QVERIFY(memo.right() < window.width());
   }
 };
 
