@@ -432,9 +432,9 @@ void MainWindow::LayOut() {
                          : placed.anchor == Anchor::kBottomRight
                              ? QPoint(layout.rightShift, layout.bottomShift)
                              : QPoint();
+    // Rounded down, so that a caption never outgrows its scaled room.
     if (rescaled) {
-      placed.widget->setFont(
-          DesignFont(Scaled(placed.fontPixels, controlScale_), placed.bold));
+      placed.widget->setFont(DesignFont(int(placed.fontPixels * controlScale_), placed.bold));
     }
     const QRect rect = ScaledRect(placed.design, controlScale_).translated(shift);
     if (placed.design.isEmpty()) {
@@ -448,7 +448,7 @@ void MainWindow::LayOut() {
   memo_->setGeometry(layout.memo);
   panel_->setGeometry(layout.panel);
   helpButton_->setGeometry(layout.helpButton);
-  if (rescaled) label9_->setFont(DesignFont(Scaled(kWindowFontPixels, controlScale_)));
+  if (rescaled) label9_->setFont(DesignFont(int(kWindowFontPixels * controlScale_)));
   PlaceListingSize();
   if (layout.panelScale == panelScale_) return;
   panelScale_ = layout.panelScale;
