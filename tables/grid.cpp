@@ -114,7 +114,7 @@ void Grid::SetCell(int col, int row, std::string_view text) {
     Text copy(text);
     CellSlot(col, row) = std::move(copy);
   }
-  Changed();
+  ContentChanged();
 }
 
 void Grid::SetCells(int firstCol, int row, std::span<const std::string_view> texts) {
@@ -130,7 +130,7 @@ void Grid::SetCells(int firstCol, int row, std::span<const std::string_view> tex
   // Copying a text over an equal one costs no more than comparing them first.
   std::vector<Text>& cells = rows_[row];
   for (size_t k = 0; k < texts.size(); ++k) cells[firstCol + k].assign(texts[k]);
-  Changed();
+  ContentChanged();
 }
 
 void Grid::SetColCount(int count) {
@@ -143,7 +143,7 @@ void Grid::SetColCount(int count) {
   colWidths_.erase(colWidths_.lower_bound(count), colWidths_.end());
   col_ = std::min(col_, count - 1);
   ClampTopLeft();
-  Changed();
+  ContentChanged();
 }
 
 void Grid::SetRowCount(int count) {
@@ -156,7 +156,7 @@ void Grid::SetRowCount(int count) {
   row_ = std::min(row_, count - 1);
   // The rows leave the scrollable columns as they are.
   ClampTopRow();
-  Changed();
+  ContentChanged();
 }
 
 void Grid::SetFixedCols(int count) {
@@ -165,7 +165,7 @@ void Grid::SetFixedCols(int count) {
   if (count >= colCount_) throw PlatformError::FixedColCountTooLarge();
   fixedCols_ = count;
   MoveToOrigin();
-  Changed();
+  ContentChanged();
 }
 
 void Grid::SetFixedRows(int count) {
@@ -174,7 +174,7 @@ void Grid::SetFixedRows(int count) {
   if (count >= rowCount_) throw PlatformError::FixedRowCountTooLarge();
   fixedRows_ = count;
   MoveToOrigin();
-  Changed();
+  ContentChanged();
 }
 
 void Grid::SetDefaultColWidth(int width) {
@@ -273,7 +273,7 @@ void Grid::ExchangeRows(int rowA, int rowB) {
   } else {
     for (int c = 0; c < colCount_; ++c) cellsA[c].swap(cellsB[c]);
   }
-  Changed();
+  ContentChanged();
 }
 
 void Grid::SetRowCommaText(int row, const Text& commaText) {
@@ -283,7 +283,7 @@ void Grid::SetRowCommaText(int row, const Text& commaText) {
   int count = std::min(static_cast<int>(fields.size()), colCount_);
   for (int c = 0; c < count; ++c)
     SetCell(c, row, fields[c].empty() ? Text(" ") : fields[c]);
-  Changed();
+  ContentChanged();
 }
 
 void Grid::MoveToOrigin() {
@@ -328,4 +328,9 @@ int Grid::LeftColShowingLast(int col) const {
 
 void Grid::Changed() {
   if (listener_) listener_();
+}
+
+void Grid::ContentChanged() {
+  ++contentRevision_;
+  Changed();
 }

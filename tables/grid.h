@@ -16,6 +16,7 @@
 class Grid {
  public:
   static constexpr int kDefaultRowHeight = 24;
+  static constexpr int kHiddenColWidth = 1;
 
   struct Design {
     int colCount = 5;
@@ -54,6 +55,8 @@ class Grid {
   void SetDefaultColWidth(int width);
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
+  // A column this narrow shows nothing of its texts: the views hide a column so.
+  bool ColHidden(int col) const { return ColWidth(col) <= kHiddenColWidth; }
 
   // The current cell.
   int Col() const { return col_; }
@@ -91,6 +94,10 @@ class Grid {
 
   // Told after every change, of texts or of layout.
   void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }
+  // Grows with every change of the texts, the counts or the fixed rows and columns, and only
+  // then: moving the current cell, scrolling, widths and the drawing area leave it alone. Whoever
+  // shows the grid tells a new view from a move by it.
+  unsigned long long ContentRevision() const { return contentRevision_; }
 
  private:
   // The stored text of a cell, or null for a cell never given storage.
@@ -105,6 +112,7 @@ class Grid {
   // The leftmost first scrollable column with which `col` is still fully on screen.
   int LeftColShowingLast(int col) const;
   void Changed();
+  void ContentChanged();
 
   std::vector<std::vector<Text>> rows_;
   int colCount_;
@@ -120,4 +128,5 @@ class Grid {
   int clientWidth_;
   int clientHeight_;
   std::function<void()> listener_;
+  unsigned long long contentRevision_ = 0;
 };

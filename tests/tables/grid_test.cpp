@@ -224,3 +224,38 @@ TEST(GridTest, SettingTheCellsOfARow) {
   EXPECT_EQ(grid.Cell(5, 4), "x");
   EXPECT_EQ(ErrorOf([&] { grid.SetCells(-1, 0, texts); }), "Grid index out of range");
 }
+
+// A new view changes the revision, a move of the current cell or a scroll does not: the window
+// tells a screen reader of a new view by it.
+TEST(GridTest, TheContentRevisionGrowsWithTextsAndCountsOnly) {
+  struct Case {
+    const char* change;
+    std::function<void(Grid&)> apply;
+    bool content;
+  };
+  const std::vector<Case> cases = {
+      {"a text", [](Grid& g) { g.SetCell(3, 4, "new"); }, true},
+      {"the same text", [](Grid& g) { g.SetCell(1, 2, "kept"); }, false},
+      {"texts of a row",
+       [](Grid& g) { g.SetCells(1, 3, std::vector<std::string_view>{"a"}); }, true},
+      {"rows exchanged", [](Grid& g) { g.ExchangeRows(2, 3); }, true},
+      {"a comma text", [](Grid& g) { g.SetRowCommaText(4, "x,y"); }, true},
+      {"the row count", [](Grid& g) { g.SetRowCount(9); }, true},
+      {"the column count", [](Grid& g) { g.SetColCount(7); }, true},
+      {"the fixed rows", [](Grid& g) { g.SetFixedRows(1); }, true},
+      {"the fixed columns", [](Grid& g) { g.SetFixedCols(2); }, true},
+      {"the current cell", [](Grid& g) { g.MoveCurrentTowards(3, 4); }, false},
+      {"a click", [](Grid& g) { g.Click(2, 3); }, false},
+      {"a scroll", [](Grid& g) { g.SetTopLeft(2, 3); }, false},
+      {"a width", [](Grid& g) { g.SetColWidth(2, 90); }, false},
+      {"the default width", [](Grid& g) { g.SetDefaultColWidth(30); }, false},
+      {"the drawing area", [](Grid& g) { g.SetClientSize(100, 60); }, false},
+  };
+  for (const Case& c : cases) {
+    Grid grid = MainGrid();
+    grid.SetCell(1, 2, "kept");
+    const auto before = grid.ContentRevision();
+    c.apply(grid);
+    EXPECT_EQ(grid.ContentRevision() != before, c.content) << c.change;
+  }
+}
