@@ -25,6 +25,13 @@ struct PinyinQuery;
 // The title of the application, shown as the caption of its error boxes and message boxes.
 extern const char kApplicationTitle[];
 
+// What the character database says of one character in brief.
+struct CharacterSummary {
+  std::vector<Text> readings;  // the pinyin of each of its records, in file order, each once
+  Text strokes;                // the stroke count and radical of its first record
+  Text radical;
+};
+
 class TForm1 {
  public:
   TForm1(Clipboard& clipboard, Dialogs& dialogs);
@@ -60,6 +67,10 @@ class TForm1 {
   void FindVariantForm(Text& text);
   void ShowSymbolCode(const Text& symbol);
   void ShowExplanation(const Text& character);
+  // A character's readings, stroke count and radical from the records loaded at start-up, for a
+  // screen reader's word on a cell; nothing when the text is not one character with a record
+  // (lookup/character_summary.cpp).
+  std::optional<CharacterSummary> SummaryOf(const Text& text) const;
   // The find box: looks up characters, a pinyin, a stroke count or a code (lookup/look_up.cpp).
   void LookUp(const Text& query);
   // What the last LookUp left aside among the characters it looked up (letters, digits,
