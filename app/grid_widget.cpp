@@ -3,6 +3,7 @@
 
 #include "app/grid_widget.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/grid_accessibility.h"
 #include "platform/gbk.h"
 
 namespace {
@@ -21,8 +23,6 @@ constexpr int kRowPitch = Grid::kDefaultRowHeight + kGridLine;
 constexpr int kTextInset = 2;
 // What a column fitted to its longest text keeps beyond it, for the rounding of a zoomed font.
 constexpr int kTextSlack = 2;
-// A column this narrow is meant to hide what it holds.
-constexpr int kHiddenColWidth = 1;
 
 }  // namespace
 
@@ -33,6 +33,7 @@ GridWidget::GridWidget(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent
   viewport()->setBackgroundRole(QPalette::Base);
   grid_.SetChangeListener([this] { ModelChanged(); });
   SyncScrollBars();
+  InstallGridAccessibility();
 }
 
 void GridWidget::SetDesignFont(const QFont& font) {
@@ -82,6 +83,7 @@ void GridWidget::ModelChanged() {
     FitColumnsToTexts();
     SyncScrollBars();
     viewport()->update();
+    TellScreenReaders();
   });
 }
 
@@ -91,8 +93,8 @@ void GridWidget::FitColumnsToTexts() {
   if (widestPerByte_ <= 0) return;  // no font yet
   const QFontMetrics metrics(designFont_);
   for (int col = 0; col < grid_.ColCount(); ++col) {
+    if (grid_.ColHidden(col)) continue;
     const int width = grid_.ColWidth(col);
-    if (width <= kHiddenColWidth) continue;
     const auto fitsSurely = static_cast<size_t>((width - kTextInset - kTextSlack) / widestPerByte_);
     int needed = width;
     for (int row = 0; row < grid_.RowCount(); ++row) {
@@ -157,6 +159,18 @@ std::vector<GridWidget::Span> GridWidget::VisibleRows() const {
   return rows;
 }
 
+std::vector<int> GridWidget::ColsOnScreen() const {
+  std::vector<int> indexes;
+  for (const Span& col : VisibleCols()) indexes.push_back(col.index);
+  return indexes;
+}
+
+std::vector<int> GridWidget::RowsOnScreen() const {
+  std::vector<int> indexes;
+  for (const Span& row : VisibleRows()) indexes.push_back(row.index);
+  return indexes;
+}
+
 QPoint GridWidget::CellAt(const QPoint& position) const {
   int col = -1;
   int row = -1;
@@ -202,8 +216,10 @@ void GridWidget::paintEvent(QPaintEvent* event) {
       painter.setPen(fixed ? colours.color(QPalette::Dark) : colours.color(QPalette::Midlight));
       painter.drawLine(c.end, r.begin, c.end, r.end);
       painter.drawLine(c.begin, r.end, c.end, r.end);
+      // The keyboard's place: a solid frame in the highlight's own text colour, which every
+      // palette pairs with the highlight so that it reads.
       if (current && hasFocus()) {
-        painter.setPen(QPen(colours.color(QPalette::HighlightedText), 1, Qt::DotLine));
+        painter.setPen(colours.color(QPalette::HighlightedText));
         painter.drawRect(cell.adjusted(1, 1, -2, -2));
       }
       const Text& text = grid_.Cell(c.index, r.index);
@@ -259,4 +275,27 @@ void GridWidget::keyPressEvent(QKeyEvent* event) {
 void GridWidget::ShowCurrent() {
   SyncScrollBars();
   viewport()->update();
+  TellScreenReaders();
+}
+
+void GridWidget::SetCellDescriber(std::function<QString(const Text&)> describer) {
+  describer_ = std::move(describer);
+}
+
+QString GridWidget::CellDescription(int col, int row) const {
+  return describer_ ? describer_(grid_.Cell(col, row)) : QString();
+}
+
+void GridWidget::TellScreenReaders() {
+  if (GridAccessible* table = GridAccessible::Of(this)) table->TellChanges();
+}
+
+// Qt tells a screen reader that the grid has the keyboard once the focus has moved, after this
+// event; the current cell is told after that, so that the reader lands on it.
+void GridWidget::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  QTimer::singleShot(0, this, [this] {
+    if (!hasFocus() || !QAccessible::isActive()) return;
+    if (GridAccessible* table = GridAccessible::Of(this)) table->TellFocusedCell();
+  });
 }

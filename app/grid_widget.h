@@ -8,7 +8,9 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "tables/grid.h"
 
@@ -18,10 +20,19 @@ class GridWidget : public QAbstractScrollArea {
  public:
   GridWidget(Grid& grid, QWidget* parent = nullptr);
 
+  const Grid& Model() const { return grid_; }
   // The cell under a point of the viewport, or (-1, -1) outside the cells.
   QPoint CellAt(const QPoint& position) const;
   // The viewport rectangle of a cell on screen; empty when it is scrolled away.
   QRect CellRect(int col, int row) const;
+  // The indexes of the columns and rows on screen, fixed ones first.
+  std::vector<int> ColsOnScreen() const;
+  std::vector<int> RowsOnScreen() const;
+
+  // What a screen reader says of a cell beyond its text, asked for only when one asks: the
+  // describer is given the cell's text.
+  void SetCellDescriber(std::function<QString(const Text&)> describer);
+  QString CellDescription(int col, int row) const;
 
   // The font of the cells at the design size.
   void SetDesignFont(const QFont& font);
@@ -42,6 +53,7 @@ class GridWidget : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:
@@ -65,6 +77,8 @@ class GridWidget : public QAbstractScrollArea {
   void ShowCurrent();
   // Widens every column whose texts the design font would cut, to its longest text.
   void FitColumnsToTexts();
+  // Tells a screen reader, when one listens, of a new view or a move of the current cell.
+  void TellScreenReaders();
 
   Grid& grid_;
   QFont designFont_;
@@ -72,6 +86,7 @@ class GridWidget : public QAbstractScrollArea {
   // measured so far in it.
   double widestPerByte_ = 0;
   std::unordered_map<Text, int> textWidths_;
+  std::function<QString(const Text&)> describer_;
   double scale_ = 1;
   bool syncPending_ = false;
   bool syncingScrollBars_ = false;

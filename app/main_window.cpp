@@ -19,7 +19,9 @@
 #include <cmath>
 #include <exception>
 
+#include "app/accessible_texts.h"
 #include "app/design_font.h"
+#include "app/grid_accessibility.h"
 #include "app/grid_widget.h"
 #include "app/settings.h"
 #include "app/transient_notice.h"
@@ -45,6 +47,44 @@ constexpr int kLeastMemoLines = 5;
 constexpr int kWheelNotch = 120;
 // The find box keeps this many queries of the run, the newest first.
 constexpr int kKeptQueries = 100;
+
+// What a screen reader says of each control beyond its caption; a new control gets its row here.
+// The hint lines, the listing's size and the details panel's labels are named by their texts; the
+// big character's name and the grid's description follow the form (Sync).
+const AccessibleTexts kAccessibleTexts[] = {
+    {"BitBtn1", nullptr,
+     QT_TRANSLATE_NOOP("MainWindow", "在字表中列出全部拼音；在一个拼音上回车，列出读这个音的字")},
+    {"BitBtn2", nullptr,
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "在字表中列出全部笔划数；在一个笔划数上回车，列出这么多笔划的字")},
+    {"BitBtn3", nullptr,
+     QT_TRANSLATE_NOOP("MainWindow", "在字表中列出全部部首；在一个部首上回车，列出这个部首的字")},
+    {"BitBtn4", nullptr,
+     QT_TRANSLATE_NOOP("MainWindow", "在字表中列出全部字元；在一个字元上回车，把它加进字元输入框")},
+    {"BitBtn5", nullptr, QT_TRANSLATE_NOOP("MainWindow", "在字表中显示GB2312的区位码表")},
+    {"BitBtn6", nullptr, QT_TRANSLATE_NOOP("MainWindow", "在字表中显示GBK的机内码表")},
+    {"BitBtn7", nullptr, QT_TRANSLATE_NOOP("MainWindow", "在字表中列出难检字")},
+    {"BitBtn8", nullptr, QT_TRANSLATE_NOOP("MainWindow", "在字表中显示全角符号")},
+    {"BitBtn9", nullptr, QT_TRANSLATE_NOOP("MainWindow", "在说明框中显示使用说明（F1）")},
+    {"StringGrid1", QT_TRANSLATE_NOOP("MainWindow", "字表"), nullptr},
+    {"memo1", QT_TRANSLATE_NOOP("MainWindow", "说明框"),
+     QT_TRANSLATE_NOOP("MainWindow", "使用说明，或查过的字的解释")},
+    {"Edit1", QT_TRANSLATE_NOOP("MainWindow", "字元输入"),
+     QT_TRANSLATE_NOOP("MainWindow", "输入字元后回车或双击，列出含有这些字元的汉字")},
+    {"Edit2", QT_TRANSLATE_NOOP("MainWindow", "查字"),
+     QT_TRANSLATE_NOOP("MainWindow",
+                       "输入汉字、拼音、笔画数或编码后回车查找；上下键找回本次查过的内容")},
+    {"Label1", nullptr, QT_TRANSLATE_NOOP("MainWindow", "字表的提示")},
+    {"Label6", nullptr, QT_TRANSLATE_NOOP("MainWindow", "字元输入框的提示")},
+    {"Label9", nullptr, QT_TRANSLATE_NOOP("MainWindow", "列表中的字数")},
+    {"Panel1", QT_TRANSLATE_NOOP("MainWindow", "详细信息"),
+     QT_TRANSLATE_NOOP("MainWindow", "在字表中回车选中的字：大字、读音、笔划数、部首和编码")},
+    {"Label2", nullptr, QT_TRANSLATE_NOOP("MainWindow", "大字；回车、双击或 Ctrl+B 看笔顺")},
+    {"Label3", nullptr, QT_TRANSLATE_NOOP("MainWindow", "读音、笔划数和部首")},
+    {"Label4", nullptr, QT_TRANSLATE_NOOP("MainWindow", "编码")},
+    {"Label7", nullptr, QT_TRANSLATE_NOOP("MainWindow", "繁体或简体")},
+    {"Notice1", nullptr, QT_TRANSLATE_NOOP("MainWindow", "提示")},
+};
 
 QString ToQt(const Text& text) { return QString::fromStdString(GbkToUtf8(text)); }
 
@@ -86,7 +126,8 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   label9_->setFont(DesignFont(kWindowFontPixels));
   label9_->hide();
   const QColor windowText = palette().color(QPalette::WindowText);
-  AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, windowText, Anchor::kBottomLeft);
+  QLabel* label5 = AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, windowText,
+                            Anchor::kBottomLeft);
   AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue, Anchor::kBottomLeft);
   std::vector<QWidget*> tabOrder = {
       AddButton("BitBtn1", "拼音检索", {8, 640, 89, 25}, &TForm1::BitBtn1Click),
@@ -126,11 +167,13 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   connect(edit_, &QLineEdit::returnPressed, this,
           [this] { Dispatch([this] { form_.Edit1DblClick(); }); });
   edit_->installEventFilter(this);
+  label5->setBuddy(edit_);
   tabOrder.push_back(edit_);
 
   // The find box stands beside the design's controls, right under the details panel, clear of
   // the hint under the component box, which runs to the right in its row.
-  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, windowText, Anchor::kBottomRight);
+  QLabel* label8 = AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, windowText,
+                            Anchor::kBottomRight);
   find_ = new QComboBox(this);
   find_->setObjectName("Edit2");
   find_->setEditable(true);
@@ -145,6 +188,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   // The combo box has the keyboard and passes keys on to its line edit; both are watched.
   find_->installEventFilter(this);
   find_->lineEdit()->installEventFilter(this);
+  label8->setBuddy(find_);
   tabOrder.push_back(find_);
 
   tabOrder.push_back(AddButton("BitBtn8", "全角符号", {296, 672, 89, 25}, &TForm1::BitBtn8Click));
@@ -177,6 +221,11 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   notice_ = new TransientNotice(this);
   SetSettingsNoticeHandler([this](const QString& notice) {
     QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), notice);
+  });
+  SetAccessibleTexts(*this, "MainWindow", kAccessibleTexts);
+  grid_->SetCellDescriber([this](const Text& text) {
+    const std::optional<CharacterSummary> summary = form_.SummaryOf(text);
+    return summary ? CharacterDescription(*summary) : QString();
   });
   Sync();
 }
@@ -268,6 +317,7 @@ void MainWindow::Sync() {
     shown.label->setVisible(shown.model->Visible() && !blank);
   }
   panel_->setVisible(form_.Panel1.Visible());
+  SyncAccessibleTexts();
   const std::optional<int> listed = form_.ListingSize();
   label9_->setText(listed ? tr("共 %n 字", nullptr, *listed) : QString());
   label9_->setVisible(listed.has_value());
@@ -282,6 +332,16 @@ void MainWindow::Sync() {
     for (const Text& line : shownMemoLines_) lines << ToQt(line);
     memo_->setPlainText(lines.join('\n'));
   }
+}
+
+// The grid is described by its view's hint, and the big character is named with its reading.
+void MainWindow::SyncAccessibleTexts() {
+  const QString hint = ToQt(form_.Label1.Caption());
+  if (grid_->accessibleDescription() != hint) grid_->setAccessibleDescription(hint);
+  const QString character = label2_->text().trimmed();
+  const QString reading = ToQt(form_.Label3.Caption()).trimmed();
+  const QString name = reading.isEmpty() ? character : tr("%1，%2").arg(character, reading);
+  if (label2_->accessibleName() != name) label2_->setAccessibleName(name);
 }
 
 void MainWindow::Dispatch(const std::function<void()>& handler) {

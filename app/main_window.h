@@ -79,6 +79,7 @@ class MainWindow : public QWidget {
   void ScheduleSync();
   // Copies every model's state into its widget.
   void Sync();
+  void SyncAccessibleTexts();
   void ShowErrorBox(const Text& message);
   // Takes what the user typed into a box into its model; what GBK cannot hold is refused on the
   // spot, with a word on which character it was.

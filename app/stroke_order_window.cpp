@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/accessible_texts.h"
 #include "app/design_font.h"
 #include "app/stroke_paths.h"
 #include "platform/gbk.h"
@@ -37,6 +38,13 @@ constexpr int kNumberPixels = 17;
 constexpr int kMessagePixels = 20;
 constexpr int kHintPixels = 14;
 
+// What a screen reader says of the window beyond its title, which names the character and its
+// stroke count; a new control gets its row here.
+const AccessibleTexts kAccessibleTexts[] = {
+    {"StrokeOrder1", nullptr,
+     QT_TRANSLATE_NOOP("StrokeOrderWindow", "笔顺动画；单击、回车或空格重放，Esc 关闭")},
+};
+
 QString ToQt(const Text& text) { return QString::fromStdString(GbkToUtf8(text)); }
 
 const QColor& InkOf(const Stroke& stroke) { return stroke.inRadical ? kRadicalInk : kInk; }
@@ -56,6 +64,7 @@ StrokeOrderWindow::StrokeOrderWindow(const StrokeOrder& model, QWidget* parent)
   message_->setAlignment(Qt::AlignCenter);
   message_->setWordWrap(true);
   message_->hide();
+  SetAccessibleTexts(*this, "StrokeOrderWindow", kAccessibleTexts);
   ticker_.setInterval(kFrameInterval);
   connect(&ticker_, &QTimer::timeout, this, [this] {
     ShowAt(static_cast<int>(clock_.elapsed()));

@@ -14,7 +14,6 @@ constexpr int kMarginAbove = 16;  // between the notice and the bottom of what i
 
 TransientNotice::TransientNotice(QWidget* parent) : QLabel(parent) {
   setObjectName("Notice1");
-  setAccessibleName(tr("提示"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(true);

@@ -10,11 +10,18 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-
   nlohmann-json3-dev fonts-dejavu-core fonts-wqy-microhei fonts-arphic-uming)
 # The open data that datagen reads: Unihan, and the word frequencies of the jieba segmenter.
 DATA_PACKAGES=(unicode-data python3-jieba libbz2-dev nodejs ca-certificates)
-# What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures,
-# the desktop's validators of the menu entry and the AppStream metadata, Debian's reader of
-# machine-readable copyright files, and the REUSE linter of every file's licence.
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev python3 python3-dbf
-  desktop-file-utils appstream python3-debian reuse)
+# What configuring the default preset needs besides, since it holds the tests, even to build the
+# program alone: GoogleTest, and Qt's private headers, with which a window test turns
+# accessibility on offscreen.
+TEST_BUILD_PACKAGES=(libgtest-dev libgmock-dev qt6-base-private-dev)
+# What the tests add: those, clang with libFuzzer, a third-party dBASE writer for fixtures, the
+# desktop's validators of the menu entry and the AppStream metadata, Debian's reader of
+# machine-readable copyright files, the REUSE linter of every file's licence, and for the screen
+# reader's test of the real window a private X server, D-Bus, the accessibility bus, pyatspi and
+# xdotool.
+TEST_PACKAGES=("${TEST_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev python3 python3-dbf
+  desktop-file-utils appstream python3-debian reuse
+  xvfb dbus-daemon at-spi2-core python3-pyatspi xdotool)
 # What the benchmarks add: Google Benchmark.
 BENCH_PACKAGES=(libbenchmark-dev)
 # What the Debian package adds: dpkg-shlibdeps for its dependencies, and file, with which CPack
