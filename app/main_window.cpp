@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "app/design_font.h"
 #include "app/grid_accessibility.h"
 #include "app/grid_widget.h"
+#include "app/readable_colour.h"
 #include "app/settings.h"
 #include "app/transient_notice.h"
 #include "app/stroke_order_window.h"
@@ -47,6 +49,8 @@ constexpr int kLeastMemoLines = 5;
 constexpr int kWheelNotch = 120;
 // The find box keeps this many queries of the run, the newest first.
 constexpr int kKeptQueries = 100;
+// The design is laid out for 96 pixels per inch, 72 points.
+constexpr double kDesignPixelsPerPoint = 96.0 / 72.0;
 
 // What a screen reader says of each control beyond its caption; a new control gets its row here.
 // The hint lines, the listing's size and the details panel's labels are named by their texts; the
@@ -88,13 +92,16 @@ const AccessibleTexts kAccessibleTexts[] = {
 
 QString ToQt(const Text& text) { return QString::fromStdString(GbkToUtf8(text)); }
 
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
-
 int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
+
+// The zoom at which the window's text is as large as the desktop's: the design size, or larger
+// where the desktop has been set to larger text.
+int DesktopTextZoom() {
+  const QFont font = QGuiApplication::font();
+  const double pixels =
+      font.pointSizeF() > 0 ? font.pointSizeF() * kDesignPixelsPerPoint : font.pixelSize();
+  return ZoomForTextSize(pixels, kWindowFontPixels);
+}
 
 // The keys of a standard action, and `key` among them whatever the desktop's key scheme.
 QList<QKeySequence> KeysOf(QKeySequence::StandardKey action, const QKeySequence& key) {
@@ -111,6 +118,8 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form),
+      openingZoom_(DesktopTextZoom()),
+      zoom_(openingZoom_),
       designClient_(kOuterSize) {
   setObjectName("Form1");
   setFont(DesignFont(kWindowFontPixels));
@@ -125,7 +134,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   label9_->setObjectName("Label9");
   label9_->setFont(DesignFont(kWindowFontPixels));
   label9_->hide();
-  const QColor windowText = palette().color(QPalette::WindowText);
+  const QColor windowText;  // the palette's own
   QLabel* label5 = AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, windowText,
                             Anchor::kBottomLeft);
   AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue, Anchor::kBottomLeft);
@@ -227,6 +236,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     const std::optional<CharacterSummary> summary = form_.SummaryOf(text);
     return summary ? CharacterDescription(*summary) : QString();
   });
+  ApplyDesignColours();
   Sync();
 }
 
@@ -247,7 +257,7 @@ QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect 
   auto* button = new QPushButton(QString::fromUtf8(caption), this);
   button->setObjectName(name);
   Place(button, geometry, Anchor::kBottomLeft, kWindowFontPixels);
-  SetTextColour(button, QPalette::ButtonText, kRed);
+  designColours_.push_back({button, QPalette::ButtonText, kRed});
   connect(button, &QPushButton::clicked, this,
           [this, click] { Dispatch(std::bind_front(click, &form_)); });
   return button;
@@ -263,7 +273,7 @@ QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QP
   } else {
     Place(label, QRect(position, QSize()), anchor, fontPixels, bold);
   }
-  SetTextColour(label, QPalette::WindowText, colour);
+  if (colour.isValid()) designColours_.push_back({label, QPalette::WindowText, colour});
   labels_.push_back({&model, label, position, fontPixels, bold});
   Watch(model);
   return label;
@@ -285,12 +295,29 @@ void MainWindow::AddShortcuts() {
   add(KeysOf(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)),
       [this] { ZoomTo(ZoomStep(zoom_, +1)); });
   add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { ZoomTo(ZoomStep(zoom_, -1)); });
-  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomTo(kDesignZoom); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomTo(openingZoom_); });
   add({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { Dispatch([this] { form_.Label2DblClick(); }); });
   add(KeysOf(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] {
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->lineEdit()->selectAll();
   });
+}
+
+// The design's colours where they read on the desktop's palette, its own text colours where not.
+void MainWindow::ApplyDesignColours() {
+  for (const DesignColour& shown : designColours_) {
+    const QPalette::ColorRole background =
+        shown.role == QPalette::ButtonText ? QPalette::Button : QPalette::Window;
+    QPalette colours = shown.widget->palette();
+    colours.setColor(shown.role, ReadableColour(shown.colour, palette().color(background),
+                                                palette().color(shown.role)));
+    shown.widget->setPalette(colours);
+  }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) ApplyDesignColours();
 }
 
 void MainWindow::Watch(Control& model) {
@@ -547,7 +574,7 @@ void MainWindow::FitOuterSize() {
   const QRect available = screen()->availableGeometry();
   const int fitting = FittingZoom(available.size(), designClient_, frame);
   fitScale_ = fitting / double(kDesignZoom);
-  SetZoom(std::min(zoom_, fitting));
+  SetZoom(fitting < kDesignZoom ? std::min(zoom_, fitting) : zoom_);
   resize(minimumSize());
   move(OpeningPlace(available, size() + frame, kDesignPosition));
 }

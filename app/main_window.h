@@ -44,6 +44,7 @@ class MainWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -58,6 +59,12 @@ class MainWindow : public QWidget {
     Anchor anchor;
     int fontPixels;
     bool bold;
+  };
+  // A caption or label drawn in a colour of the design.
+  struct DesignColour {
+    QWidget* widget;
+    QPalette::ColorRole role;
+    QColor colour;
   };
   // A label and where the design puts it.
   struct ShownLabel {
@@ -75,6 +82,7 @@ class MainWindow : public QWidget {
   QLabel* AddLabel(Label& model, const char* name, QWidget* parent, QPoint position, int fontPixels,
                    bool bold, QColor colour, Anchor anchor);
   void AddShortcuts();
+  void ApplyDesignColours();
   void Watch(Control& model);
   void ScheduleSync();
   // Copies every model's state into its widget.
@@ -114,8 +122,11 @@ class MainWindow : public QWidget {
   TransientNotice* notice_ = nullptr;
   std::vector<ShownLabel> labels_;
   std::vector<Placed> placed_;
+  std::vector<DesignColour> designColours_;
   std::vector<Text> shownMemoLines_;
-  int zoom_ = kDesignZoom;
+  // The zoom the window opens at where the screen has room (Ctrl+0 returns to it), and the zoom.
+  const int openingZoom_;
+  int zoom_;
   // The client area at the design size: the design's outer size less the window's frame.
   QSize designClient_;
   // The largest scale of the controls at which the window fits its screen, and their scale now.
