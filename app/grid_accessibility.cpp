@@ -303,9 +303,9 @@ void GridAccessible::DropCells() const {
 }
 
 void GridAccessible::PruneSoon() const {
-  if (prunePending_) return;
-  prunePending_ = true;
   GridWidget* view = View();
+  if (prunePending_ || !view) return;
+  prunePending_ = true;
   QTimer::singleShot(0, view, [view] {
     if (GridAccessible* table = Of(view)) table->Prune();
   });
