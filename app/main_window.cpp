@@ -4,6 +4,9 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -19,6 +22,7 @@
 #include <cmath>
 #include <exception>
 
+#include "app/color_scheme.h"
 #include "app/design_font.h"
 #include "app/grid_widget.h"
 #include "app/settings.h"
@@ -33,9 +37,6 @@ namespace {
 
 const QSize kOuterSize(1024, 740);
 const QPoint kDesignPosition(111, 72);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kPurple(128, 0, 128);
 // The design sizes of the fonts that zoom.
 constexpr int kGridFontPixels = 16;
 constexpr int kWindowFontPixels = 15;
@@ -43,16 +44,15 @@ constexpr int kWindowFontPixels = 15;
 constexpr int kLeastMemoLines = 5;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int kWheelNotch = 120;
+// Where the hint under the component box must end, clear of the controls to its right; and the
+// gap between the hint line and the listing's size.
+constexpr int kComponentHintEnd = 716;
+constexpr int kHintGap = 8;
 // The find box keeps this many queries of the run, the newest first.
 constexpr int kKeptQueries = 100;
 
 QString ToQt(const Text& text) { return QString::fromStdString(GbkToUtf8(text)); }
 
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
 
 int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
 
@@ -79,23 +79,23 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   resize(designClient_);
 
   // Created in the design's order, which is also the order in which they overlap.
-  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, kBlue, Anchor::kTopLeft);
+  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, Ink::kBlue, Anchor::kTopLeft);
   // How many characters a listing holds, at the right end of the hint line.
   label9_ = new QLabel(this);
   label9_->setObjectName("Label9");
   label9_->setFont(DesignFont(kWindowFontPixels));
   label9_->hide();
-  const QColor windowText = palette().color(QPalette::WindowText);
-  AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, windowText, Anchor::kBottomLeft);
-  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue, Anchor::kBottomLeft);
+  AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, Ink::kWindowText,
+           Anchor::kBottomLeft);
+  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, Ink::kBlue, Anchor::kBottomLeft);
   std::vector<QWidget*> tabOrder = {
-      AddButton("BitBtn1", "拼音检索", {8, 640, 89, 25}, &TForm1::BitBtn1Click),
-      AddButton("BitBtn2", "笔划数检索", {104, 640, 89, 25}, &TForm1::BitBtn2Click),
-      AddButton("BitBtn3", "部首检索", {200, 640, 89, 25}, &TForm1::BitBtn3Click),
-      AddButton("BitBtn4", "字元检索", {296, 640, 91, 25}, &TForm1::BitBtn4Click),
-      AddButton("BitBtn5", "区位码检索", {8, 672, 89, 25}, &TForm1::BitBtn5Click),
-      AddButton("BitBtn6", "机内码检索", {104, 672, 89, 25}, &TForm1::BitBtn6Click),
-      AddButton("BitBtn7", "难检字", {200, 672, 89, 25}, &TForm1::BitBtn7Click),
+      AddButton("BitBtn1", tr("拼音检索"), {8, 640, 89, 25}, &TForm1::BitBtn1Click),
+      AddButton("BitBtn2", tr("笔划数检索"), {104, 640, 89, 25}, &TForm1::BitBtn2Click),
+      AddButton("BitBtn3", tr("部首检索"), {200, 640, 89, 25}, &TForm1::BitBtn3Click),
+      AddButton("BitBtn4", tr("字元检索"), {296, 640, 91, 25}, &TForm1::BitBtn4Click),
+      AddButton("BitBtn5", tr("区位码检索"), {8, 672, 89, 25}, &TForm1::BitBtn5Click),
+      AddButton("BitBtn6", tr("机内码检索"), {104, 672, 89, 25}, &TForm1::BitBtn6Click),
+      AddButton("BitBtn7", tr("难检字"), {200, 672, 89, 25}, &TForm1::BitBtn7Click),
   };
 
   grid_ = new GridWidget(form_.StringGrid1, this);
@@ -130,7 +130,8 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
   // The find box stands beside the design's controls, right under the details panel, clear of
   // the hint under the component box, which runs to the right in its row.
-  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, windowText, Anchor::kBottomRight);
+  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, Ink::kWindowText,
+           Anchor::kBottomRight);
   find_ = new QComboBox(this);
   find_->setObjectName("Edit2");
   find_->setEditable(true);
@@ -147,23 +148,24 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   find_->lineEdit()->installEventFilter(this);
   tabOrder.push_back(find_);
 
-  tabOrder.push_back(AddButton("BitBtn8", "全角符号", {296, 672, 89, 25}, &TForm1::BitBtn8Click));
+  tabOrder.push_back(
+      AddButton("BitBtn8", tr("全角符号"), {296, 672, 89, 25}, &TForm1::BitBtn8Click));
 
   panel_ = new QFrame(this);
   panel_->setObjectName("Panel1");
   panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel_->setLineWidth(1);
   panel_->setGeometry(584, 520, 425, 121);
-  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, kPurple, Anchor::kPanel);
+  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, Ink::kPurple, Anchor::kPanel);
   // The big character takes the keyboard when clicked, for Enter, but is no stop of Tab.
   label2_->setFocusPolicy(Qt::ClickFocus);
   label2_->installEventFilter(this);
-  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, kPurple, Anchor::kPanel);
-  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, kPurple, Anchor::kPanel);
-  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, kPurple, Anchor::kPanel);
+  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, Ink::kPurple, Anchor::kPanel);
+  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, Ink::kPurple, Anchor::kPanel);
+  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, Ink::kPurple, Anchor::kPanel);
 
   // The help button lies over the panel's corner but belongs to the window.
-  helpButton_ = AddButton("BitBtn9", "使用说明", {928, 528, 75, 25}, &TForm1::BitBtn9Click);
+  helpButton_ = AddButton("BitBtn9", tr("使用说明"), {928, 528, 75, 25}, &TForm1::BitBtn9Click);
   tabOrder.push_back(helpButton_);
 
   for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -175,6 +177,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   }
   form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
   notice_ = new TransientNotice(this);
+  ApplyDesignColours();
+  connect(&ColorSchemeNotifier::Instance(), &ColorSchemeNotifier::applied, this,
+          &MainWindow::ApplyDesignColours);
   SetSettingsNoticeHandler([this](const QString& notice) {
     QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), notice);
   });
@@ -193,19 +198,19 @@ void MainWindow::Place(QWidget* widget, const QRect& design, Anchor anchor, int 
 }
 
 // The design's buttons stand under the grid; the help button's place is the layout's.
-QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect geometry,
+QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
                                    void (TForm1::*click)()) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), this);
+  auto* button = new QPushButton(caption, this);
   button->setObjectName(name);
   Place(button, geometry, Anchor::kBottomLeft, kWindowFontPixels);
-  SetTextColour(button, QPalette::ButtonText, kRed);
+  inked_.push_back({button, QPalette::ButtonText, Ink::kRed});
   connect(button, &QPushButton::clicked, this,
           [this, click] { Dispatch(std::bind_front(click, &form_)); });
   return button;
 }
 
 QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QPoint position,
-                             int fontPixels, bool bold, QColor colour, Anchor anchor) {
+                             int fontPixels, bool bold, Ink ink, Anchor anchor) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   if (anchor == Anchor::kPanel) {
@@ -214,7 +219,7 @@ QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QP
   } else {
     Place(label, QRect(position, QSize()), anchor, fontPixels, bold);
   }
-  SetTextColour(label, QPalette::WindowText, colour);
+  if (ink != Ink::kWindowText) inked_.push_back({label, QPalette::WindowText, ink});
   labels_.push_back({&model, label, position, fontPixels, bold});
   Watch(model);
   return label;
@@ -238,10 +243,60 @@ void MainWindow::AddShortcuts() {
   add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { ZoomTo(ZoomStep(zoom_, -1)); });
   add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomTo(kDesignZoom); });
   add({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { Dispatch([this] { form_.Label2DblClick(); }); });
+  add(KeysOf(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)),
+      [this] { ShowSettingsMenu(grid_->mapToGlobal(QPoint(0, 0))); });
   add(KeysOf(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] {
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->lineEdit()->selectAll();
   });
+}
+
+// The design's colours, or their counterparts in a dark palette, follow the application's palette.
+void MainWindow::ApplyDesignColours() {
+  const DesignColours colours = DesignColoursOf(SchemeOf(QApplication::palette()));
+  for (const auto& [widget, role, ink] : inked_) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, ink == Ink::kBlue ? colours.blue
+                           : ink == Ink::kRed ? colours.red
+                                              : colours.purple);
+    widget->setPalette(palette);
+  }
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  ShowSettingsMenu(event->globalPos());
+}
+
+// The interface's language takes effect at the next start; the colours at once.
+void MainWindow::ShowSettingsMenu(const QPoint& at) {
+  QMenu menu(this);
+  menu.setObjectName("SettingsMenu");
+  QMenu* language = menu.addMenu(tr("界面语言"));
+  const QString languageSetting = UserSettings()->value("ui/language", "system").toString();
+  for (const auto& [value, name] : {std::pair{QString("system"), tr("跟随系统")},
+                                    {QString("zh_CN"), QString("中文")},
+                                    {QString("en"), QString("English")}}) {
+    QAction* action = language->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(languageSetting == value);
+    connect(action, &QAction::triggered, this, [this, value = value] {
+      auto settings = UserSettings();
+      settings->setValue("ui/language", value);
+      SaveUserSettings(*settings);
+      notice_->Show(tr("界面语言在下次启动时改变"), grid_->geometry());
+    });
+  }
+  QMenu* colours = menu.addMenu(tr("配色"));
+  const ColorSchemeChoice chosen = ColorSchemeChoiceOfSettings();
+  for (const auto& [choice, name] : {std::pair{ColorSchemeChoice::kSystem, tr("跟随系统")},
+                                     {ColorSchemeChoice::kLight, tr("浅色")},
+                                     {ColorSchemeChoice::kDark, tr("深色")}}) {
+    QAction* action = colours->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(chosen == choice);
+    connect(action, &QAction::triggered, this, [choice = choice] { ChooseColorScheme(choice); });
+  }
+  menu.exec(at);
 }
 
 void MainWindow::Watch(Control& model) {
@@ -272,6 +327,7 @@ void MainWindow::Sync() {
   label9_->setText(listed ? tr("共 %n 字", nullptr, *listed) : QString());
   label9_->setVisible(listed.has_value());
   PlaceListingSize();
+  FitHints();
   for (auto [box, model] : {std::pair{edit_, &form_.Edit1}, {find_->lineEdit(), &form_.Edit2}}) {
     const QString text = ToQt(model->GetText());
     if (box->text() != text) box->setText(text);
@@ -450,6 +506,7 @@ void MainWindow::LayOut() {
   helpButton_->setGeometry(layout.helpButton);
   if (rescaled) label9_->setFont(DesignFont(int(kWindowFontPixels * controlScale_)));
   PlaceListingSize();
+  FitHints();
   if (layout.panelScale == panelScale_) return;
   panelScale_ = layout.panelScale;
   for (const ShownLabel& shown : labels_) {
@@ -457,6 +514,26 @@ void MainWindow::LayOut() {
     shown.label->move(Scaled(shown.position.x(), panelScale_),
                       Scaled(shown.position.y(), panelScale_));
     shown.label->setFont(DesignFont(Scaled(shown.fontPixels, panelScale_), shown.bold));
+    shown.label->adjustSize();
+  }
+}
+
+// A hint longer than the room beside its neighbours (in a language that needs more words than the
+// design's) is cut with "…", the whole of it in its tooltip.
+void MainWindow::FitHints() {
+  const int hintLineEnd = label9_->isVisible() ? label9_->x() - Scaled(kHintGap, controlScale_)
+                                               : memo_->geometry().right();
+  for (const ShownLabel& shown : labels_) {
+    int end = 0;
+    if (shown.model == &form_.Label1) end = hintLineEnd;
+    if (shown.model == &form_.Label6) end = Scaled(kComponentHintEnd, controlScale_);
+    if (end == 0) continue;
+    const QString caption = ToQt(shown.model->Caption());
+    const int room = end - shown.label->x();
+    const bool cut = shown.label->fontMetrics().horizontalAdvance(caption) > room;
+    shown.label->setText(cut ? shown.label->fontMetrics().elidedText(caption, Qt::ElideRight, room)
+                             : caption);
+    shown.label->setToolTip(cut ? caption : QString());
     shown.label->adjustSize();
   }
 }

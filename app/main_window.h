@@ -42,6 +42,7 @@ class MainWindow : public QWidget {
   void ShowCopied(const QString& text);
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +60,14 @@ class MainWindow : public QWidget {
     int fontPixels;
     bool bold;
   };
+  // The design's colours of texts, which a dark palette gives counterparts; the window's own text
+  // colour is the palette's.
+  enum class Ink { kWindowText, kBlue, kRed, kPurple };
+  struct Inked {
+    QWidget* widget;
+    QPalette::ColorRole role;
+    Ink ink;
+  };
   // A label and where the design puts it.
   struct ShownLabel {
     Label* model;
@@ -70,10 +79,13 @@ class MainWindow : public QWidget {
 
   void Place(QWidget* widget, const QRect& design, Anchor anchor, int fontPixels,
              bool bold = false);
-  QPushButton* AddButton(const char* name, const char* caption, QRect geometry,
+  QPushButton* AddButton(const char* name, const QString& caption, QRect geometry,
                          void (TForm1::*click)());
   QLabel* AddLabel(Label& model, const char* name, QWidget* parent, QPoint position, int fontPixels,
-                   bool bold, QColor colour, Anchor anchor);
+                   bool bold, Ink ink, Anchor anchor);
+  void ApplyDesignColours();
+  // The settings the window offers: the interface's language and its colours.
+  void ShowSettingsMenu(const QPoint& at);
   void AddShortcuts();
   void Watch(Control& model);
   void ScheduleSync();
@@ -94,6 +106,7 @@ class MainWindow : public QWidget {
   void ShowStrokeOrder();
   // The listing's size, right-aligned with the text pane above it.
   void PlaceListingSize();
+  void FitHints();
   void FitOuterSize();
   void LayOut();
   // One step of a Ctrl+wheel turn, in either direction.
@@ -113,6 +126,7 @@ class MainWindow : public QWidget {
   TransientNotice* notice_ = nullptr;
   std::vector<ShownLabel> labels_;
   std::vector<Placed> placed_;
+  std::vector<Inked> inked_;
   std::vector<Text> shownMemoLines_;
   int zoom_ = kDesignZoom;
   // The client area at the design size: the design's outer size less the window's frame.

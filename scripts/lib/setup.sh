@@ -5,9 +5,11 @@
 
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 
-# Packages every build needs; datagen reads the JSON of the stroke data with nlohmann/json.
+# Packages every build needs: Qt with its translation tools and Qt's own translations; datagen
+# reads the JSON of the stroke data with nlohmann/json.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
-  nlohmann-json3-dev fonts-dejavu-core fonts-wqy-microhei fonts-arphic-uming)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n nlohmann-json3-dev fonts-dejavu-core
+  fonts-wqy-microhei fonts-arphic-uming)
 # The open data that datagen reads: Unihan, and the word frequencies of the jieba segmenter.
 DATA_PACKAGES=(unicode-data python3-jieba libbz2-dev nodejs ca-certificates)
 # What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures,
