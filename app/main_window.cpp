@@ -48,6 +48,8 @@ constexpr int kWheelNotch = 120;
 // gap between the hint line and the listing's size.
 constexpr int kComponentHintEnd = 716;
 constexpr int kHintGap = 8;
+// What a label of the details panel keeps clear of the panel's edge.
+constexpr int kPanelMargin = 4;
 // The find box keeps this many queries of the run, the newest first.
 constexpr int kKeptQueries = 100;
 
@@ -321,6 +323,7 @@ void MainWindow::Sync() {
     const bool blank = caption.trimmed().isEmpty();
     if (!blank) shown.label->adjustSize();
     shown.label->setVisible(shown.model->Visible() && !blank);
+    if (!blank && shown.label->parentWidget() == panel_) FitToPanel(shown);
   }
   panel_->setVisible(form_.Panel1.Visible());
   const std::optional<int> listed = form_.ListingSize();
@@ -513,9 +516,31 @@ void MainWindow::LayOut() {
     if (shown.label->parentWidget() != panel_) continue;
     shown.label->move(Scaled(shown.position.x(), panelScale_),
                       Scaled(shown.position.y(), panelScale_));
-    shown.label->setFont(DesignFont(Scaled(shown.fontPixels, panelScale_), shown.bold));
-    shown.label->adjustSize();
+    FitToPanel(shown);
   }
+}
+
+// A label of the details panel takes its font at the panel's scale, a smaller one where its
+// caption would reach past the panel's edge (or, the variant line, into the help button), down to
+// two thirds of it; what still does not fit is cut with "…" and shown whole as a tooltip.
+void MainWindow::FitToPanel(const ShownLabel& shown) {
+  QLabel* label = shown.label;
+  const int end = shown.model == &form_.Label7
+                      ? helpButton_->geometry().left() - panel_->geometry().left()
+                      : panel_->width();
+  const int room = end - label->x() - Scaled(kPanelMargin, panelScale_);
+  const QString caption = ToQt(shown.model->Caption());
+  const int pixels = Scaled(shown.fontPixels, panelScale_);
+  QFont font = DesignFont(pixels, shown.bold);
+  for (int smaller = pixels; smaller >= pixels * 2 / 3; --smaller) {
+    font.setPixelSize(smaller);
+    if (QFontMetrics(font).horizontalAdvance(caption) <= room) break;
+  }
+  label->setFont(font);
+  const bool cut = label->fontMetrics().horizontalAdvance(caption) > room;
+  label->setText(cut ? label->fontMetrics().elidedText(caption, Qt::ElideRight, room) : caption);
+  label->setToolTip(cut ? caption : QString());
+  label->adjustSize();
 }
 
 // A hint longer than the room beside its neighbours (in a language that needs more words than the

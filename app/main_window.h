@@ -107,6 +107,7 @@ class MainWindow : public QWidget {
   // The listing's size, right-aligned with the text pane above it.
   void PlaceListingSize();
   void FitHints();
+  void FitToPanel(const ShownLabel& shown);
   void FitOuterSize();
   void LayOut();
   // One step of a Ctrl+wheel turn, in either direction.

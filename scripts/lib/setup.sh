@@ -17,6 +17,8 @@ DATA_PACKAGES=(unicode-data python3-jieba libbz2-dev nodejs ca-certificates)
 # machine-readable copyright files, and the REUSE linter of every file's licence.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev python3 python3-dbf
   desktop-file-utils appstream python3-debian reuse)
+# What the pictures of the window need: a virtual X server.
+SCREENSHOT_PACKAGES=(xvfb xauth)
 # What the benchmarks add: Google Benchmark.
 BENCH_PACKAGES=(libbenchmark-dev)
 # What the Debian package adds: dpkg-shlibdeps for its dependencies, and file, with which CPack

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include "open_window.h"
+#include "platform/gbk.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ class InterfaceLanguageTest : public QObject {
     if (english) InstallTranslations(InterfaceLanguage::kEnglish);
     OpenWindow open;
     QVERIFY(open.exposed);
+    if (english) {
+      QCOMPARE(open.Find<QWidget>("memo1")->property("plainText").toString(), QString("Help（帮助）"));
+    }
     for (auto* button : open.window.findChildren<QPushButton*>()) {
       if (!button->isVisible()) continue;
       const int room = button->contentsRect().width() - 4;
@@ -77,6 +81,16 @@ class InterfaceLanguageTest : public QObject {
       if (!label->isVisible() || label->objectName() == "Label2") continue;
       if (english) QVERIFY2(!label->text().contains(kChinese), qPrintable(label->text()));
     }
+    // The details of a character end within the panel, and its variant line clear of the help
+    // button over the panel's corner.
+    open.window.Dispatch([&] { open.form.LookUp(Gbk("马")); });
+    auto* panel = open.Find<QWidget>("Panel1");
+    for (const char* name : {"Label2", "Label3", "Label4", "Label7"}) {
+      auto* label = open.Find<QLabel>(name);
+      QVERIFY2(label->isVisible() && label->geometry().right() < panel->width(), name);
+    }
+    QVERIFY(open.Find<QLabel>("Label7")->geometry().right() <
+            open.Find<QWidget>("BitBtn9")->geometry().left() - panel->x());
     auto* find = open.Find<QComboBox>("Edit2");
     const QString placeholder = find->lineEdit()->placeholderText();
     QVERIFY(find->lineEdit()->fontMetrics().horizontalAdvance(placeholder) <
@@ -84,7 +98,6 @@ class InterfaceLanguageTest : public QObject {
     if (english) {
       QVERIFY(!placeholder.contains(kChinese));
       QVERIFY2(!open.window.windowTitle().contains(kChinese), qPrintable(open.window.windowTitle()));
-      QCOMPARE(open.Find<QWidget>("memo1")->property("plainText").toString(), QString("Help（帮助）"));
     }
   }
 };
