@@ -4,13 +4,14 @@
 // The dictionary's program: one window over the data files of the working directory.
 #include <QApplication>
 
+#include "app/application_setup.h"
 #include "app/desktop_services.h"
 #include "app/main_window.h"
 #include "form/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(kApplicationTitle);
+  SetUpApplication();
   // The id of the installed menu entry: the desktop shows its icon and name for the window.
   QApplication::setDesktopFileName(VESKORA_APP_ID);
   QtClipboard clipboard;

@@ -4,6 +4,9 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -21,10 +24,10 @@
 #include <exception>
 
 #include "app/accessible_texts.h"
+#include "app/color_scheme.h"
 #include "app/design_font.h"
 #include "app/grid_accessibility.h"
 #include "app/grid_widget.h"
-#include "app/readable_colour.h"
 #include "app/settings.h"
 #include "app/transient_notice.h"
 #include "app/stroke_order_window.h"
@@ -37,9 +40,6 @@ namespace {
 
 const QSize kOuterSize(1024, 740);
 const QPoint kDesignPosition(111, 72);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kPurple(128, 0, 128);
 // The design sizes of the fonts that zoom.
 constexpr int kGridFontPixels = 16;
 constexpr int kWindowFontPixels = 15;
@@ -47,6 +47,12 @@ constexpr int kWindowFontPixels = 15;
 constexpr int kLeastMemoLines = 5;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int kWheelNotch = 120;
+// Where the hint under the component box must end, clear of the controls to its right; and the
+// gap between the hint line and the listing's size.
+constexpr int kComponentHintEnd = 716;
+constexpr int kHintGap = 8;
+// What a label of the details panel keeps clear of the panel's edge.
+constexpr int kPanelMargin = 4;
 // The find box keeps this many queries of the run, the newest first.
 constexpr int kKeptQueries = 100;
 // The design is laid out for 96 pixels per inch, 72 points.
@@ -128,24 +134,23 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   resize(designClient_);
 
   // Created in the design's order, which is also the order in which they overlap.
-  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, kBlue, Anchor::kTopLeft);
+  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, Ink::kBlue, Anchor::kTopLeft);
   // How many characters a listing holds, at the right end of the hint line.
   label9_ = new QLabel(this);
   label9_->setObjectName("Label9");
   label9_->setFont(DesignFont(kWindowFontPixels));
   label9_->hide();
-  const QColor windowText;  // the palette's own
-  QLabel* label5 = AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, windowText,
-                            Anchor::kBottomLeft);
-  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue, Anchor::kBottomLeft);
+  QLabel* label5 = AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false,
+                            Ink::kWindowText, Anchor::kBottomLeft);
+  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, Ink::kBlue, Anchor::kBottomLeft);
   std::vector<QWidget*> tabOrder = {
-      AddButton("BitBtn1", "拼音检索", {8, 640, 89, 25}, &TForm1::BitBtn1Click),
-      AddButton("BitBtn2", "笔划数检索", {104, 640, 89, 25}, &TForm1::BitBtn2Click),
-      AddButton("BitBtn3", "部首检索", {200, 640, 89, 25}, &TForm1::BitBtn3Click),
-      AddButton("BitBtn4", "字元检索", {296, 640, 91, 25}, &TForm1::BitBtn4Click),
-      AddButton("BitBtn5", "区位码检索", {8, 672, 89, 25}, &TForm1::BitBtn5Click),
-      AddButton("BitBtn6", "机内码检索", {104, 672, 89, 25}, &TForm1::BitBtn6Click),
-      AddButton("BitBtn7", "难检字", {200, 672, 89, 25}, &TForm1::BitBtn7Click),
+      AddButton("BitBtn1", tr("拼音检索"), {8, 640, 89, 25}, &TForm1::BitBtn1Click),
+      AddButton("BitBtn2", tr("笔划数检索"), {104, 640, 89, 25}, &TForm1::BitBtn2Click),
+      AddButton("BitBtn3", tr("部首检索"), {200, 640, 89, 25}, &TForm1::BitBtn3Click),
+      AddButton("BitBtn4", tr("字元检索"), {296, 640, 91, 25}, &TForm1::BitBtn4Click),
+      AddButton("BitBtn5", tr("区位码检索"), {8, 672, 89, 25}, &TForm1::BitBtn5Click),
+      AddButton("BitBtn6", tr("机内码检索"), {104, 672, 89, 25}, &TForm1::BitBtn6Click),
+      AddButton("BitBtn7", tr("难检字"), {200, 672, 89, 25}, &TForm1::BitBtn7Click),
   };
 
   grid_ = new GridWidget(form_.StringGrid1, this);
@@ -181,8 +186,8 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
   // The find box stands beside the design's controls, right under the details panel, clear of
   // the hint under the component box, which runs to the right in its row.
-  QLabel* label8 = AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, windowText,
-                            Anchor::kBottomRight);
+  QLabel* label8 = AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false,
+                            Ink::kWindowText, Anchor::kBottomRight);
   find_ = new QComboBox(this);
   find_->setObjectName("Edit2");
   find_->setEditable(true);
@@ -200,23 +205,24 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   label8->setBuddy(find_);
   tabOrder.push_back(find_);
 
-  tabOrder.push_back(AddButton("BitBtn8", "全角符号", {296, 672, 89, 25}, &TForm1::BitBtn8Click));
+  tabOrder.push_back(
+      AddButton("BitBtn8", tr("全角符号"), {296, 672, 89, 25}, &TForm1::BitBtn8Click));
 
   panel_ = new QFrame(this);
   panel_->setObjectName("Panel1");
   panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel_->setLineWidth(1);
   panel_->setGeometry(584, 520, 425, 121);
-  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, kPurple, Anchor::kPanel);
+  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, Ink::kPurple, Anchor::kPanel);
   // The big character takes the keyboard when clicked, for Enter, but is no stop of Tab.
   label2_->setFocusPolicy(Qt::ClickFocus);
   label2_->installEventFilter(this);
-  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, kPurple, Anchor::kPanel);
-  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, kPurple, Anchor::kPanel);
-  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, kPurple, Anchor::kPanel);
+  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, Ink::kPurple, Anchor::kPanel);
+  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, Ink::kPurple, Anchor::kPanel);
+  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, Ink::kPurple, Anchor::kPanel);
 
   // The help button lies over the panel's corner but belongs to the window.
-  helpButton_ = AddButton("BitBtn9", "使用说明", {928, 528, 75, 25}, &TForm1::BitBtn9Click);
+  helpButton_ = AddButton("BitBtn9", tr("使用说明"), {928, 528, 75, 25}, &TForm1::BitBtn9Click);
   tabOrder.push_back(helpButton_);
 
   for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -228,6 +234,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   }
   form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
   notice_ = new TransientNotice(this);
+  ApplyDesignColours();
+  connect(&ColorSchemeNotifier::Instance(), &ColorSchemeNotifier::applied, this,
+          &MainWindow::ApplyDesignColours);
   SetSettingsNoticeHandler([this](const QString& notice) {
     QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), notice);
   });
@@ -236,7 +245,6 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     const std::optional<CharacterSummary> summary = form_.SummaryOf(text);
     return summary ? CharacterDescription(*summary) : QString();
   });
-  ApplyDesignColours();
   Sync();
 }
 
@@ -252,19 +260,19 @@ void MainWindow::Place(QWidget* widget, const QRect& design, Anchor anchor, int 
 }
 
 // The design's buttons stand under the grid; the help button's place is the layout's.
-QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect geometry,
+QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
                                    void (TForm1::*click)()) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), this);
+  auto* button = new QPushButton(caption, this);
   button->setObjectName(name);
   Place(button, geometry, Anchor::kBottomLeft, kWindowFontPixels);
-  designColours_.push_back({button, QPalette::ButtonText, kRed});
+  inked_.push_back({button, QPalette::ButtonText, Ink::kRed});
   connect(button, &QPushButton::clicked, this,
           [this, click] { Dispatch(std::bind_front(click, &form_)); });
   return button;
 }
 
 QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QPoint position,
-                             int fontPixels, bool bold, QColor colour, Anchor anchor) {
+                             int fontPixels, bool bold, Ink ink, Anchor anchor) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   if (anchor == Anchor::kPanel) {
@@ -273,7 +281,7 @@ QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QP
   } else {
     Place(label, QRect(position, QSize()), anchor, fontPixels, bold);
   }
-  if (colour.isValid()) designColours_.push_back({label, QPalette::WindowText, colour});
+  if (ink != Ink::kWindowText) inked_.push_back({label, QPalette::WindowText, ink});
   labels_.push_back({&model, label, position, fontPixels, bold});
   Watch(model);
   return label;
@@ -297,27 +305,60 @@ void MainWindow::AddShortcuts() {
   add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { ZoomTo(ZoomStep(zoom_, -1)); });
   add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomTo(openingZoom_); });
   add({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { Dispatch([this] { form_.Label2DblClick(); }); });
+  add(KeysOf(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)),
+      [this] { ShowSettingsMenu(grid_->mapToGlobal(QPoint(0, 0))); });
   add(KeysOf(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] {
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->lineEdit()->selectAll();
   });
 }
 
-// The design's colours where they read on the desktop's palette, its own text colours where not.
+// The design's colours, or their counterparts in a dark palette, follow the application's palette.
 void MainWindow::ApplyDesignColours() {
-  for (const DesignColour& shown : designColours_) {
-    const QPalette::ColorRole background =
-        shown.role == QPalette::ButtonText ? QPalette::Button : QPalette::Window;
-    QPalette colours = shown.widget->palette();
-    colours.setColor(shown.role, ReadableColour(shown.colour, palette().color(background),
-                                                palette().color(shown.role)));
-    shown.widget->setPalette(colours);
+  const DesignColours colours = DesignColoursOf(SchemeOf(QApplication::palette()));
+  for (const auto& [widget, role, ink] : inked_) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, ink == Ink::kBlue ? colours.blue
+                           : ink == Ink::kRed ? colours.red
+                                              : colours.purple);
+    widget->setPalette(palette);
   }
 }
 
-void MainWindow::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange) ApplyDesignColours();
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  ShowSettingsMenu(event->globalPos());
+}
+
+// The interface's language takes effect at the next start; the colours at once.
+void MainWindow::ShowSettingsMenu(const QPoint& at) {
+  QMenu menu(this);
+  menu.setObjectName("SettingsMenu");
+  QMenu* language = menu.addMenu(tr("界面语言"));
+  const QString languageSetting = UserSettings()->value("ui/language", "system").toString();
+  for (const auto& [value, name] : {std::pair{QString("system"), tr("跟随系统")},
+                                    {QString("zh_CN"), QString("中文")},
+                                    {QString("en"), QString("English")}}) {
+    QAction* action = language->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(languageSetting == value);
+    connect(action, &QAction::triggered, this, [this, value = value] {
+      auto settings = UserSettings();
+      settings->setValue("ui/language", value);
+      SaveUserSettings(*settings);
+      notice_->Show(tr("界面语言在下次启动时改变"), grid_->geometry());
+    });
+  }
+  QMenu* colours = menu.addMenu(tr("配色"));
+  const ColorSchemeChoice chosen = ColorSchemeChoiceOfSettings();
+  for (const auto& [choice, name] : {std::pair{ColorSchemeChoice::kSystem, tr("跟随系统")},
+                                     {ColorSchemeChoice::kLight, tr("浅色")},
+                                     {ColorSchemeChoice::kDark, tr("深色")}}) {
+    QAction* action = colours->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(chosen == choice);
+    connect(action, &QAction::triggered, this, [choice = choice] { ChooseColorScheme(choice); });
+  }
+  menu.exec(at);
 }
 
 void MainWindow::Watch(Control& model) {
@@ -342,6 +383,7 @@ void MainWindow::Sync() {
     const bool blank = caption.trimmed().isEmpty();
     if (!blank) shown.label->adjustSize();
     shown.label->setVisible(shown.model->Visible() && !blank);
+    if (!blank && shown.label->parentWidget() == panel_) FitToPanel(shown);
   }
   panel_->setVisible(form_.Panel1.Visible());
   SyncAccessibleTexts();
@@ -349,6 +391,7 @@ void MainWindow::Sync() {
   label9_->setText(listed ? tr("共 %n 字", nullptr, *listed) : QString());
   label9_->setVisible(listed.has_value());
   PlaceListingSize();
+  FitHints();
   for (auto [box, model] : {std::pair{edit_, &form_.Edit1}, {find_->lineEdit(), &form_.Edit2}}) {
     const QString text = ToQt(model->GetText());
     if (box->text() != text) box->setText(text);
@@ -537,13 +580,56 @@ void MainWindow::LayOut() {
   helpButton_->setGeometry(layout.helpButton);
   if (rescaled) label9_->setFont(DesignFont(int(kWindowFontPixels * controlScale_)));
   PlaceListingSize();
+  FitHints();
   if (layout.panelScale == panelScale_) return;
   panelScale_ = layout.panelScale;
   for (const ShownLabel& shown : labels_) {
     if (shown.label->parentWidget() != panel_) continue;
     shown.label->move(Scaled(shown.position.x(), panelScale_),
                       Scaled(shown.position.y(), panelScale_));
-    shown.label->setFont(DesignFont(Scaled(shown.fontPixels, panelScale_), shown.bold));
+    FitToPanel(shown);
+  }
+}
+
+// A label of the details panel takes its font at the panel's scale, a smaller one where its
+// caption would reach past the panel's edge (or, the variant line, into the help button), down to
+// two thirds of it; what still does not fit is cut with "…" and shown whole as a tooltip.
+void MainWindow::FitToPanel(const ShownLabel& shown) {
+  QLabel* label = shown.label;
+  const int end = shown.model == &form_.Label7
+                      ? helpButton_->geometry().left() - panel_->geometry().left()
+                      : panel_->width();
+  const int room = end - label->x() - Scaled(kPanelMargin, panelScale_);
+  const QString caption = ToQt(shown.model->Caption());
+  const int pixels = Scaled(shown.fontPixels, panelScale_);
+  QFont font = DesignFont(pixels, shown.bold);
+  for (int smaller = pixels; smaller >= pixels * 2 / 3; --smaller) {
+    font.setPixelSize(smaller);
+    if (QFontMetrics(font).horizontalAdvance(caption) <= room) break;
+  }
+  label->setFont(font);
+  const bool cut = label->fontMetrics().horizontalAdvance(caption) > room;
+  label->setText(cut ? label->fontMetrics().elidedText(caption, Qt::ElideRight, room) : caption);
+  label->setToolTip(cut ? caption : QString());
+  label->adjustSize();
+}
+
+// A hint longer than the room beside its neighbours (in a language that needs more words than the
+// design's) is cut with "…", the whole of it in its tooltip.
+void MainWindow::FitHints() {
+  const int hintLineEnd = label9_->isVisible() ? label9_->x() - Scaled(kHintGap, controlScale_)
+                                               : memo_->geometry().right();
+  for (const ShownLabel& shown : labels_) {
+    int end = 0;
+    if (shown.model == &form_.Label1) end = hintLineEnd;
+    if (shown.model == &form_.Label6) end = Scaled(kComponentHintEnd, controlScale_);
+    if (end == 0) continue;
+    const QString caption = ToQt(shown.model->Caption());
+    const int room = end - shown.label->x();
+    const bool cut = shown.label->fontMetrics().horizontalAdvance(caption) > room;
+    shown.label->setText(cut ? shown.label->fontMetrics().elidedText(caption, Qt::ElideRight, room)
+                             : caption);
+    shown.label->setToolTip(cut ? caption : QString());
     shown.label->adjustSize();
   }
 }

@@ -42,9 +42,9 @@ class MainWindow : public QWidget {
   void ShowCopied(const QString& text);
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -60,11 +60,13 @@ class MainWindow : public QWidget {
     int fontPixels;
     bool bold;
   };
-  // A caption or label drawn in a colour of the design.
-  struct DesignColour {
+  // The design's colours of texts, which a dark palette gives counterparts; the window's own text
+  // colour is the palette's.
+  enum class Ink { kWindowText, kBlue, kRed, kPurple };
+  struct Inked {
     QWidget* widget;
     QPalette::ColorRole role;
-    QColor colour;
+    Ink ink;
   };
   // A label and where the design puts it.
   struct ShownLabel {
@@ -77,12 +79,14 @@ class MainWindow : public QWidget {
 
   void Place(QWidget* widget, const QRect& design, Anchor anchor, int fontPixels,
              bool bold = false);
-  QPushButton* AddButton(const char* name, const char* caption, QRect geometry,
+  QPushButton* AddButton(const char* name, const QString& caption, QRect geometry,
                          void (TForm1::*click)());
   QLabel* AddLabel(Label& model, const char* name, QWidget* parent, QPoint position, int fontPixels,
-                   bool bold, QColor colour, Anchor anchor);
-  void AddShortcuts();
+                   bool bold, Ink ink, Anchor anchor);
   void ApplyDesignColours();
+  // The settings the window offers: the interface's language and its colours.
+  void ShowSettingsMenu(const QPoint& at);
+  void AddShortcuts();
   void Watch(Control& model);
   void ScheduleSync();
   // Copies every model's state into its widget.
@@ -103,6 +107,8 @@ class MainWindow : public QWidget {
   void ShowStrokeOrder();
   // The listing's size, right-aligned with the text pane above it.
   void PlaceListingSize();
+  void FitHints();
+  void FitToPanel(const ShownLabel& shown);
   void FitOuterSize();
   void LayOut();
   // One step of a Ctrl+wheel turn, in either direction.
@@ -122,7 +128,7 @@ class MainWindow : public QWidget {
   TransientNotice* notice_ = nullptr;
   std::vector<ShownLabel> labels_;
   std::vector<Placed> placed_;
-  std::vector<DesignColour> designColours_;
+  std::vector<Inked> inked_;
   std::vector<Text> shownMemoLines_;
   // The zoom the window opens at where the screen has room (Ctrl+0 returns to it), and the zoom.
   const int openingZoom_;

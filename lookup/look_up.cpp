@@ -10,11 +10,10 @@
 #include "lookup/look_up_query.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
+#include "platform/translation.h"
 
 namespace {
 
-const Text kNothingFoundBefore = Gbk("没有查到\"");
-const Text kNothingFoundAfter = Gbk("\"的汉字或符号");
 
 // Where a record of the character begins: the character is field 1, alone.
 Text RecordStart(const Text& character) {
@@ -48,7 +47,7 @@ void TForm1::LookUp(const Text& query) {
     skippedByLookUp_ = std::move(split.others);
     return;
   }
-  dialogs_.ShowMessage(kNothingFoundBefore + text + kNothingFoundAfter);
+  dialogs_.ShowMessage(WithArgs(Tr("TForm1", "没有查到\"%1\"的汉字或符号"), {text}));
 }
 
 bool TForm1::LookUpWithoutCharacters(const Text& text) {

@@ -9,6 +9,7 @@
 #include "form/view_keys.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ struct CodeTable {
   int defaultColWidth;
   int firstColWidth;
   bool setsFixedRows;
-  Text hint;
+  const char* hint;
 };
 
 const CodeTable kQuweiTable{
     kQuweiKey, Numbering::kZonePosition, {{16, 87, 0, 99}}, 44, 64, true,
-    Gbk("双击按区位码选择的汉字，得到该汉字的解释。常用汉字共7055个。")};
+    TrNoop("TForm1", "双击按区位码选择的汉字，得到该汉字的解释。常用汉字共7055个。")};
 
 const CodeTable kInternalCodeTable{
     kInternalCodeKey,
@@ -47,7 +48,7 @@ const CodeTable kInternalCodeTable{
     28,
     58,
     false,
-    Gbk("双击按机内码选择的汉字，得到该汉字的解释。机内全部汉字和字元共21003个。")};
+    TrNoop("TForm1", "双击按机内码选择的汉字，得到该汉字的解释。机内全部汉字和字元共21003个。")};
 
 const CodeTable kSymbolTable{kSymbolKey,
                              Numbering::kLeadTrail,
@@ -55,7 +56,7 @@ const CodeTable kSymbolTable{kSymbolKey,
                              28,
                              58,
                              false,
-                             Gbk("双击选择的符号，得到该符号的编码")};
+                             TrNoop("TForm1", "双击选择的符号，得到该符号的编码")};
 
 int CodesPerRow(Numbering numbering) { return numbering == Numbering::kZonePosition ? 10 : 16; }
 
@@ -117,7 +118,7 @@ void ShowCodeTable(TForm1& form, const CodeTable& table) {
       }
     }
   }
-  form.Label1.SetCaption(table.hint);
+  form.Label1.SetCaption(Tr("TForm1", table.hint));
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ fail() {
 if [ "${AT_SPI_TEST_IN_SESSION:-}" = 1 ]; then
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
   bus=$!
-  (cd "$data" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") \
-    >"$WORK/program.log" 2>&1 &
+  # In Chinese, the language the probe reads, whatever the machine's.
+  (cd "$data" && LANG=zh_CN.UTF-8 LANGUAGE=zh_CN QT_QPA_PLATFORM=xcb \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") >"$WORK/program.log" 2>&1 &
   app=$!
   status=0
   /usr/bin/python3 "$here/at_spi_probe.py" || status=$?

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/grid_widget.h"
-#include "app/readable_colour.h"
+#include "app/color_scheme.h"
 #include "open_window.h"
 #include "platform/gbk.h"
 

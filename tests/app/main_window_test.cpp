@@ -22,6 +22,7 @@
 #include <functional>
 #include <filesystem>
 
+#include "app/color_scheme.h"
 #include "app/design_font.h"
 #include "app/grid_widget.h"
 #include "open_window.h"
@@ -58,7 +59,8 @@ class MainWindowTest : public QObject {
       QVERIFY2(button, place.name);
       QCOMPARE(button->geometry(), place.geometry);
       QCOMPARE(button->text(), QString(place.caption));
-      QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+      QCOMPARE(button->palette().color(QPalette::ButtonText),
+               DesignColoursOf(ColorScheme::kLight).red);
       QCOMPARE(button->parentWidget(), &window);
     }
     const Place others[] = {{"StringGrid1", {8, 32, 561, 593}, nullptr},
