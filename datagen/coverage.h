@@ -21,6 +21,7 @@ struct Coverage {
   int variantRows = 0;
   int explanationEntries = 0;
   int glossesSkipped = 0;                   // English glosses with letters GBK cannot write
+  int strokesAll = 0;                       // characters of the stroke data, GBK or not
   int strokesGbk = 0;                       // GBK characters with their stroke order
   int strokesGb2312 = 0;                    // of those, GB2312 hanzi
   std::map<std::string, size_t> fileSizes;  // by file name on disk

@@ -3,6 +3,8 @@
 
 #include "datagen/generate.h"
 
+#include <map>
+
 #include "datagen/checks/data_checks.h"
 #include "datagen/datagen_error.h"
 #include "datagen/model/character_table.h"
@@ -18,6 +20,7 @@
 #include "datagen/writers/database_file.h"
 #include "datagen/writers/explanation_file.h"
 #include "datagen/writers/hard_to_find.h"
+#include "datagen/writers/median_file.h"
 #include "datagen/writers/help_texts.h"
 #include "datagen/writers/output_folder.h"
 #include "datagen/writers/pinyin_index.h"
@@ -50,7 +53,10 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
                                     "cjk-decomp.txt.js");
   Cedict cedict =
       ParseCedict(ReadJsTemplateModule(hanziData / "cedict_ts.u8.js"), "cedict_ts.u8.js");
-  StrokesByCode strokes = StrokesOfGbkCharacters(ReadHanziWriterData(paths.strokes), coverage);
+  std::map<char32_t, CharacterStrokes> strokeData = ReadHanziWriterData(paths.strokes);
+  coverage.strokesAll = static_cast<int>(strokeData.size());
+  const std::string medians = MedianFileBytes(strokeData);
+  StrokesByCode strokes = StrokesOfGbkCharacters(std::move(strokeData), coverage);
 
   std::vector<CharacterEntry> characters =
       BuildCharacterTable(unihan, radicals, decompositions, coverage);
@@ -66,6 +72,7 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
   files.hardToFind = HardToFindText(characters);
   files.explanation = ExplanationText(characters, unihan, cedict, strokes, coverage);
   files.strokes = StrokeFileBytes(strokes);
+  files.medians = medians;
   files.strokeLicence = ReadPlainFile(paths.strokes / "ARPHICPL.TXT");
   files.help = HelpText(paths.helpTexts / "with_explanations.txt");
   files.helpWithoutExplanations = HelpText(paths.helpTexts / "without_explanations.txt");

@@ -55,6 +55,8 @@ void PrintReport(const Coverage& coverage, double seconds) {
               coverage.variantRows, coverage.explanationEntries, coverage.glossesSkipped);
   std::printf("  stroke order: %d GBK characters, %d of them GB2312 hanzi\n", coverage.strokesGbk,
               coverage.strokesGb2312);
+  std::printf("  handwriting: the medians of all %d characters of the stroke data\n",
+              coverage.strokesAll);
   for (const auto& [name, size] : coverage.fileSizes) {
     std::printf("  %-28s %10zu bytes\n", name.c_str(), size);
   }

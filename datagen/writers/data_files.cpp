@@ -3,6 +3,7 @@
 
 #include "datagen/writers/data_files.h"
 
+#include "strokes/median_file_format.h"
 #include "strokes/stroke_file_format.h"
 #include "tables/scrambled_file.h"
 
@@ -19,6 +20,7 @@ std::vector<std::pair<std::string, std::string>> FilesOnDisk(const DataFiles& fi
       {"vesk说明.txt", files.help},
       {"《Tarnel》使用说明.txt", files.helpWithoutExplanations},
       {std::string(kStrokeFileName), files.strokes},
+      {std::string(kMedianFileName), files.medians},
       {"ARPHICPL.TXT", files.strokeLicence},
   };
 }
