@@ -92,7 +92,8 @@ MedianSet ParseMedianFile(std::string_view bytes) {
       const unsigned char* coordinates = cursor.Take(2 * size_t{points});
       std::span<StrokePoint> median = set.AddStroke(points);
       for (int p = 0; p < points; ++p) {
-        median[p] = {coordinates[2 * p] * kMedianFileStep, coordinates[2 * p + 1] * kMedianFileStep};
+        median[p] = {coordinates[2 * p] * kMedianFileStep,
+                     coordinates[2 * p + 1] * kMedianFileStep};
       }
     }
   }
@@ -100,4 +101,6 @@ MedianSet ParseMedianFile(std::string_view bytes) {
   return set;
 }
 
-MedianSet ReadMedianFile(const Text& fileName) { return ParseMedianFile(ReadWholeFile(fileName)); }
+MedianSet ReadMedianFile(const Text& fileName) {
+  return ParseMedianFile(ReadWholeFile(fileName));
+}

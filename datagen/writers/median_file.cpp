@@ -16,7 +16,8 @@
 namespace {
 
 void PutU32(std::string& out, uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>(value >> shift & 0xFF);
+  for (int shift = 0; shift < 32; shift += 8)
+    out += static_cast<char>(value >> shift & 0xFF);
 }
 
 void PutCount(std::string& out, size_t count, char32_t character, const char* what) {
@@ -33,7 +34,8 @@ void PutCoordinate(std::string& out, float value, char32_t character) {
     throw DatagenError("median of " + DescribeChar(character) + ": the coordinate " +
                        std::to_string(value) + " lies off the grid");
   }
-  out += static_cast<char>(static_cast<uint8_t>(std::min(255.0f, std::round(value / kMedianFileStep))));
+  out += static_cast<char>(
+      static_cast<uint8_t>(std::min(255.0f, std::round(value / kMedianFileStep))));
 }
 
 }  // namespace

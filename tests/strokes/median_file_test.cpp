@@ -22,8 +22,8 @@ std::string ErrorReading(const std::string& bytes) {
 }
 
 TEST(MedianFileTest, ReadsEveryCharacterWithItsStrokesInSteps) {
-  const MedianSet set = ParseMedianFile(MedianFileOf(CrossCharacters()));
-  ASSERT_EQ(set.Count(), 3u);
+  const MedianSet set = ParseMedianFile(MedianFileOf(FourSimpleCharacters()));
+  ASSERT_EQ(set.Count(), 4u);
   EXPECT_EQ(set.Character(0), U'一');
   EXPECT_EQ(set.Character(2), U'十');
   ASSERT_EQ(set.StrokeCount(2), 2u);
@@ -33,17 +33,18 @@ TEST(MedianFileTest, ReadsEveryCharacterWithItsStrokesInSteps) {
   EXPECT_EQ(down[1], (StrokePoint{512, 904}));
   EXPECT_EQ(set.Median(0, 0).size(), 3u);
   EXPECT_EQ(set.Median(1, 0)[0], down[0]);
+  EXPECT_EQ(set.Character(3), U'𠀀');
 }
 
 TEST(MedianFileTest, ReadsTheFileOnDiskWhole) {
   TempWorkingDir dir;
-  dir.Write("vesksx.dat", MedianFileOf(CrossCharacters()));
-  EXPECT_EQ(ReadMedianFile("vesksx.dat").Count(), 3u);
+  dir.Write("vesksx.dat", MedianFileOf(FourSimpleCharacters()));
+  EXPECT_EQ(ReadMedianFile("vesksx.dat").Count(), 4u);
   EXPECT_THROW(ReadMedianFile("missing.dat"), PlatformError);
 }
 
 TEST(MedianFileTest, ADamagedFileSaysSoWhateverIsWrong) {
-  const std::string good = MedianFileOf(CrossCharacters());
+  const std::string good = MedianFileOf(FourSimpleCharacters());
   const auto header = [](uint32_t count) { return "VSX1" + U32(count); };
   const std::string oneStroke = U32(U'一') + "\x01\x02" + "\x10\x10\x20\x10";
   struct Case {
@@ -53,7 +54,8 @@ TEST(MedianFileTest, ADamagedFileSaysSoWhateverIsWrong) {
   };
   const Case cases[] = {
       {"empty", "", "Not a valid median file: wrong magic"},
-      {"the header cut", good.substr(0, 6), "Not a valid median file: the file ends inside its header"},
+      {"the header cut", good.substr(0, 6),
+       "Not a valid median file: the file ends inside its header"},
       {"another magic", "VSB1" + good.substr(4), "Not a valid median file: wrong magic"},
       {"a count beyond the bytes", header(1000) + oneStroke,
        "Not a valid median file: more characters than the file holds"},
@@ -73,7 +75,8 @@ TEST(MedianFileTest, ADamagedFileSaysSoWhateverIsWrong) {
   };
   EXPECT_EQ(ErrorReading(good), "reads");
   EXPECT_EQ(ErrorReading(header(1) + oneStroke), "reads");
-  for (const Case& c : cases) EXPECT_EQ(ErrorReading(c.bytes), c.error) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(ErrorReading(c.bytes), c.error) << c.what;
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ std::string MedianFileOf(const std::vector<StepCharacter>& characters) {
   return bytes;
 }
 
-std::vector<StepCharacter> CrossCharacters() {
+std::vector<StepCharacter> FourSimpleCharacters() {
   const StepStroke across = {{30, 128}, {128, 124}, {226, 128}};
   const StepStroke down = {{128, 30}, {128, 226}};
-  return {{U'一', {across}}, {U'丨', {down}}, {U'十', {across, down}}};
+  const StepStroke slant = {{200, 40}, {60, 220}};
+  return {{U'一', {across}}, {U'丨', {down}}, {U'十', {across, down}}, {U'𠀀', {slant}}};
 }

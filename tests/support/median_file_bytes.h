@@ -19,5 +19,6 @@ struct StepCharacter {
 // A file of these characters, in the order given, with the count it states.
 std::string MedianFileOf(const std::vector<StepCharacter>& characters);
 
-// Three characters of simple strokes: 一 (one across), 丨 (one down) and 十 (across, then down).
-std::vector<StepCharacter> CrossCharacters();
+// Four characters of simple strokes: 一 (one across), 丨 (one down), 十 (across, then down) and,
+// beyond GBK, 𠀀 (one slanting down to the left).
+std::vector<StepCharacter> FourSimpleCharacters();

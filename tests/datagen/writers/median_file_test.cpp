@@ -15,7 +15,8 @@ namespace {
 
 CharacterStrokes WithMedians(std::vector<std::vector<StrokePoint>> medians) {
   CharacterStrokes character;
-  for (auto& median : medians) character.strokes.push_back({{}, std::move(median), false});
+  for (auto& median : medians)
+    character.strokes.push_back({{}, std::move(median), false});
   return character;
 }
 
@@ -44,15 +45,20 @@ TEST(MedianFileWriterTest, EveryCharacterReadsBackInOrderToTheNearestStep) {
 }
 
 TEST(MedianFileWriterTest, RefusesWhatTheLayoutCannotHold) {
-  EXPECT_EQ(ErrorOf([] { MedianFileBytes({{U'好', WithMedians({{{-3, 0}, {10, 10}}})}}); }),
-            "median of U+597D (好): the coordinate -3.000000 lies off the grid");
-  EXPECT_EQ(ErrorOf([] { MedianFileBytes({{U'好', WithMedians({{{0, 1025}, {10, 10}}})}}); }),
-            "median of U+597D (好): the coordinate 1025.000000 lies off the grid");
   EXPECT_EQ(ErrorOf([] {
-              MedianFileBytes({{U'好', WithMedians(std::vector<std::vector<StrokePoint>>(
-                                           256, {{1, 1}, {2, 2}}))}});
+              MedianFileBytes({{U'好', WithMedians({{{-3, 0}, {10, 10}}})}});
             }),
-            "median of U+597D (好): more strokes than the file can count");
+            "median of U+597D (好): the coordinate -3.000000 lies off the grid");
+  EXPECT_EQ(ErrorOf([] {
+              MedianFileBytes({{U'好', WithMedians({{{0, 1025}, {10, 10}}})}});
+            }),
+            "median of U+597D (好): the coordinate 1025.000000 lies off the grid");
+  EXPECT_EQ(
+      ErrorOf([] {
+        MedianFileBytes(
+            {{U'好', WithMedians(std::vector<std::vector<StrokePoint>>(256, {{1, 1}, {2, 2}}))}});
+      }),
+      "median of U+597D (好): more strokes than the file can count");
   EXPECT_EQ(ErrorOf([] {
               MedianFileBytes({{U'好', WithMedians({std::vector<StrokePoint>(300, {1, 1})})}});
             }),
