@@ -10,14 +10,13 @@
 #include "form/form1.h"
 #include "platform/gbk.h"
 
-// Where the desktop has a primary selection (X11), the text goes there too, so that a middle click
-// pastes it.
-void QtClipboard::SetText(const Text& text) {
+void CopyToDesktop(const QString& text) {
   QClipboard* clipboard = QApplication::clipboard();
-  const QString utf8 = QString::fromStdString(GbkToUtf8(text));
-  clipboard->setText(utf8);
-  if (clipboard->supportsSelection()) clipboard->setText(utf8, QClipboard::Selection);
+  clipboard->setText(text);
+  if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
 }
+
+void QtClipboard::SetText(const Text& text) { CopyToDesktop(QString::fromStdString(GbkToUtf8(text))); }
 
 void QtDialogs::ShowMessage(const Text& message) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle),

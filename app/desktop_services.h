@@ -4,8 +4,14 @@
 // The clipboard and the message box of the desktop, for the form.
 #pragma once
 
+#include <QString>
+
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+
+// Puts the text on the desktop's clipboard, and in its primary selection where it has one (X11),
+// so that a middle click pastes it.
+void CopyToDesktop(const QString& text);
 
 class QtClipboard : public Clipboard {
  public:

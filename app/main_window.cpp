@@ -21,6 +21,7 @@
 
 #include "app/design_font.h"
 #include "app/grid_widget.h"
+#include "app/handwriting_pad_window.h"
 #include "app/settings.h"
 #include "app/stroke_order_window.h"
 #include "app/window_layout.h"
@@ -138,6 +139,15 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   find_->lineEdit()->installEventFilter(this);
   tabOrder.push_back(find_);
 
+  // The handwriting pad's button, in the free row under the find box.
+  QPushButton* handwriting =
+      AddButton("BitBtn12", tr("手写"), {784, 672, 70, 25}, [this] { ShowHandwritingPad(); });
+  handwriting->setAccessibleName(tr("手写查字"));
+  handwriting->setAccessibleDescription(
+      tr("打开手写板：用鼠标、手写笔或手指写一个字，再从候选字中选它来查（Ctrl+E）"));
+  handwriting->setToolTip(tr("手写查字（Ctrl+E）"));
+  tabOrder.push_back(handwriting);
+
   tabOrder.push_back(AddButton("BitBtn8", "全角符号", {296, 672, 89, 25}, &TForm1::BitBtn8Click));
 
   panel_ = new QFrame(this);
@@ -163,7 +173,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     auto* widget = findChild<QWidget*>(name);
     underGrid_.emplace_back(widget, widget->pos());
   }
-  for (const char* name : {"Label8", "Edit2"}) {
+  for (const char* name : {"Label8", "Edit2", "BitBtn12"}) {
     auto* widget = findChild<QWidget*>(name);
     underPanel_.emplace_back(widget, widget->pos());
   }
@@ -180,16 +190,21 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   Sync();
 }
 
-QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect geometry,
-                                   void (TForm1::*click)()) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), this);
+QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
+                                   std::function<void()> click) {
+  auto* button = new QPushButton(caption, this);
   button->setObjectName(name);
   button->setGeometry(geometry);
   button->setFont(DesignFont(15));
   SetTextColour(button, QPalette::ButtonText, kRed);
-  connect(button, &QPushButton::clicked, this,
-          [this, click] { Dispatch(std::bind_front(click, &form_)); });
+  connect(button, &QPushButton::clicked, this, std::move(click));
   return button;
+}
+
+QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect geometry,
+                                   void (TForm1::*click)()) {
+  return AddButton(name, QString::fromUtf8(caption), geometry,
+                   [this, click] { Dispatch(std::bind_front(click, &form_)); });
 }
 
 QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QPoint position,
@@ -222,6 +237,7 @@ void MainWindow::AddShortcuts() {
   add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { SetZoom(ZoomStep(zoom_, -1)); });
   add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(kDesignZoom); });
   add({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { Dispatch([this] { form_.Label2DblClick(); }); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { ShowHandwritingPad(); });
   add(KeysOf(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] {
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->lineEdit()->selectAll();
@@ -327,6 +343,26 @@ void MainWindow::ShowStrokeOrder() {
             [this] { Dispatch([this] { form_.StrokeOrder1Click(); }); });
   }
   strokeOrder_->Restart(this);
+}
+
+void MainWindow::ShowHandwritingPad() {
+  if (!handwritingPad_) {
+    handwritingPad_ = new HandwritingPadWindow(
+        handwriting_, [this](const std::function<void()>& handler) { Dispatch(handler); }, this);
+    connect(handwritingPad_, &HandwritingPadWindow::candidatePicked, this,
+            &MainWindow::LookUpCandidate);
+  }
+  handwritingPad_->Open(*this);
+}
+
+// The candidate goes into the find box and is looked up from there, so that it also joins the
+// box's list of queries; the pad is cleared for the next character and keeps the keyboard.
+void MainWindow::LookUpCandidate(int number) {
+  std::optional<Text> picked;
+  Dispatch([&] { picked = handwriting_.Pick(static_cast<size_t>(number)); });
+  if (!picked) return;
+  Dispatch([&] { form_.Edit2.SetText(*picked); });
+  LookUpQuery();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

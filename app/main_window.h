@@ -12,8 +12,10 @@
 
 #include "app/zoom_steps.h"
 #include "form/form1.h"
+#include "handwriting/handwriting_pad.h"
 
 class GridWidget;
+class HandwritingPadWindow;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +53,8 @@ class MainWindow : public QWidget {
     bool bold;
   };
 
+  QPushButton* AddButton(const char* name, const QString& caption, QRect geometry,
+                         std::function<void()> click);
   QPushButton* AddButton(const char* name, const char* caption, QRect geometry,
                          void (TForm1::*click)());
   QLabel* AddLabel(Label& model, const char* name, QWidget* parent, QPoint position, int fontPixels,
@@ -70,6 +74,10 @@ class MainWindow : public QWidget {
   void RecallQuery(int older);
   // The form asked for a stroke order, or for it again: the view opens on its first request.
   void ShowStrokeOrder();
+  // The handwriting button or its key: the pad opens, made on its first opening.
+  void ShowHandwritingPad();
+  // A candidate picked on the pad is looked up as the find box looks up what is typed into it.
+  void LookUpCandidate(int number);
   void FitOuterSize();
   void LayOut();
   // One step of a Ctrl+wheel turn, in either direction.
@@ -85,6 +93,8 @@ class MainWindow : public QWidget {
   QPushButton* helpButton_ = nullptr;
   QLabel* label2_ = nullptr;
   StrokeOrderWindow* strokeOrder_ = nullptr;
+  HandwritingPad handwriting_;
+  HandwritingPadWindow* handwritingPad_ = nullptr;
   std::vector<ShownLabel> labels_;
   // The controls under the grid, which follow the bottom edge, and those under the details
   // panel, which follow the bottom-right corner, at their design places.

@@ -222,6 +222,7 @@ class DesktopUseTest : public QObject {
     QCOMPARE(open.Find<QWidget>("Edit1")->geometry(), QRect(464, 640 + 240, 105, 23));
     QCOMPARE(open.Find<QWidget>("Label5")->pos(), QPoint(392, 648 + 240));
     QCOMPARE(open.Find<QWidget>("Edit2")->pos(), QPoint(632 + 300, 646 + 240));
+    QCOMPARE(open.Find<QWidget>("BitBtn12")->geometry(), QRect(784 + 300, 672 + 240, 70, 25));
 
     // With room beside the grid the details panel grows with the zoom.
     window.resize(window.minimumSize() + QSize(600, 300));

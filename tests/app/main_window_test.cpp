@@ -95,9 +95,22 @@ class MainWindowTest : public QObject {
       QVERIFY2(!control->geometry().intersects(QRect(584, 646, 425, 23)),
                qPrintable(control->objectName()));
     }
+    // The handwriting button, in the design's look, in the free row under the find box.
+    auto* handwriting = window.findChild<QPushButton*>("BitBtn12");
+    QVERIFY(handwriting);
+    QCOMPARE(handwriting->geometry(), QRect(784, 672, 70, 25));
+    QCOMPARE(handwriting->text(), QString("手写"));
+    QCOMPARE(handwriting->font().pixelSize(), 15);
+    QCOMPARE(handwriting->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+    QVERIFY(!handwriting->accessibleName().isEmpty());
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control == handwriting || !control->isVisible()) continue;
+      QVERIFY2(!control->geometry().intersects(handwriting->geometry()),
+               qPrintable(control->objectName()));
+    }
 
     // Tab order of the design: the seven buttons, the grid, the pane, the box, then the last two;
-    // the find box follows the component box.
+    // the find box follows the component box, and the handwriting button the find box.
     QStringList order;
     QWidget* first = window.findChild<QWidget*>("BitBtn1");
     QWidget* widget = first;
@@ -109,8 +122,8 @@ class MainWindowTest : public QObject {
     } while (widget != first);
     QCOMPARE(order,
              (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
-                          "BitBtn7", "StringGrid1", "memo1", "Edit1", "Edit2", "BitBtn8",
-                          "BitBtn9"}));
+                          "BitBtn7", "StringGrid1", "memo1", "Edit1", "Edit2", "BitBtn12",
+                          "BitBtn8", "BitBtn9"}));
   }
 
   // Every character of the code tables is drawn: with a glyph that has an outline, from whichever
