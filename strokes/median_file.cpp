@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/platform_error.h"
+#include "strokes/byte_cursor.h"
 #include "strokes/median_file_format.h"
 
 namespace {
@@ -17,28 +18,6 @@ PlatformError Damaged(const char* reason) {
 
 // The highest code point Unicode has.
 constexpr char32_t kLastCodePoint = 0x10FFFF;
-
-// Takes the file's bytes from the front, failing when fewer are left than asked for.
-class Cursor {
- public:
-  explicit Cursor(std::string_view bytes) : bytes_(bytes) {}
-
-  size_t Left() const { return bytes_.size(); }
-  const unsigned char* Take(size_t size) {
-    if (bytes_.size() < size) throw Damaged("the file ends inside a character");
-    auto taken = reinterpret_cast<const unsigned char*>(bytes_.data());
-    bytes_.remove_prefix(size);
-    return taken;
-  }
-  uint8_t U8() { return *Take(1); }
-  uint32_t U32() {
-    const unsigned char* b = Take(4);
-    return b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;
-  }
-
- private:
-  std::string_view bytes_;
-};
 
 }  // namespace
 
@@ -67,7 +46,8 @@ void MedianSet::AddStroke(std::span<const StrokePoint> median) {
 MedianSet ParseMedianFile(std::string_view bytes) {
   if (bytes.substr(0, kMedianFileMagic.size()) != kMedianFileMagic) throw Damaged("wrong magic");
   if (bytes.size() < kMedianFileHeaderSize) throw Damaged("the file ends inside its header");
-  Cursor cursor(bytes.substr(kMedianFileMagic.size()));
+  ByteCursor cursor(bytes.substr(kMedianFileMagic.size()),
+                    Damaged("the file ends inside a character").Message());
   const uint32_t count = cursor.U32();
   // The count can claim no more characters than the bytes could hold, so it cannot make the
   // reader reserve more than the file's size warrants.
