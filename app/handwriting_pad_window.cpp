@@ -3,15 +3,16 @@
 
 #include "app/handwriting_pad_window.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
+#include "app/design_button.h"
 #include "app/design_font.h"
 #include "app/desktop_services.h"
 #include "app/place_beside.h"
+#include "app/window_actions.h"
 #include "app/writing_area.h"
 #include "platform/gbk.h"
 #include "strokes/median_file_format.h"
@@ -23,7 +24,6 @@ const QSize kCandidateSize(28, 34);
 constexpr int kCandidatePixels = 20;
 constexpr int kTextPixels = 14;
 constexpr int kMargin = 9;
-const QColor kRed(255, 0, 0);
 // A candidate the dictionary cannot look up is shown, greyed.
 const QColor kUnlistedInk(128, 128, 128);
 // Digit keys pick the first nine candidates.
@@ -35,22 +35,6 @@ QString CharacterText(char32_t character) {
 
 QString CodePoint(char32_t character) {
   return QString::number(character, 16).toUpper().rightJustified(4, '0');
-}
-
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
-
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
-                       const QString& accessibleName) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setFont(DesignFont(15));
-  SetTextColour(button, QPalette::ButtonText, kRed);
-  button->setAccessibleName(accessibleName);
-  return button;
 }
 
 }  // namespace
@@ -73,10 +57,12 @@ HandwritingPadWindow::HandwritingPadWindow(HandwritingPad& model, Dispatch dispa
   connect(area_, &WritingArea::strokeWritten, this,
           [this](const InkStroke& stroke) { dispatch_([&] { model_.AddStroke(stroke); }); });
 
-  auto* undo = AddButton(this, "SpeedButton21", tr("撤销"), tr("撤销最后一笔"));
+  QPushButton* undo = NewDesignButton(tr("撤销"), "SpeedButton21", this);
+  undo->setAccessibleName(tr("撤销最后一笔"));
   undo->setToolTip(tr("撤销最后一笔（Ctrl+Z）"));
   connect(undo, &QPushButton::clicked, this, [this] { dispatch_([this] { model_.Undo(); }); });
-  auto* clear = AddButton(this, "SpeedButton22", tr("清除"), tr("清除所有笔画"));
+  QPushButton* clear = NewDesignButton(tr("清除"), "SpeedButton22", this);
+  clear->setAccessibleName(tr("清除所有笔画"));
   clear->setToolTip(tr("清除所有笔画（Esc）"));
   connect(clear, &QPushButton::clicked, this, [this] { dispatch_([this] { model_.Clear(); }); });
   auto* keys = new QLabel(tr("回车：选第一个候选字\n数字键1–9：选第几个\n右键单击候选字：复制\n"
@@ -147,23 +133,19 @@ HandwritingPadWindow::HandwritingPadWindow(HandwritingPad& model, Dispatch dispa
 }
 
 void HandwritingPadWindow::AddKeys() {
-  auto add = [this](const QList<QKeySequence>& keys, std::function<void()> run) {
-    auto* action = new QAction(this);
-    action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this, std::move(run));
-    addAction(action);
-  };
-  add({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, [this] { Pick(0); });
+  AddShortcut(*this, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+              [this] { Pick(0); });
   for (int digit = 1; digit <= kDigitKeys; ++digit) {
     const auto key = static_cast<Qt::Key>(Qt::Key_0 + digit);
-    add({QKeySequence(key), QKeySequence(QKeyCombination(Qt::KeypadModifier, key))},
-        [this, digit] { Pick(digit - 1); });
+    AddShortcut(*this, {QKeySequence(key), QKeySequence(QKeyCombination(Qt::KeypadModifier, key))},
+                [this, digit] { Pick(digit - 1); });
   }
-  add(QKeySequence::keyBindings(QKeySequence::Undo),
-      [this] { dispatch_([this] { model_.Undo(); }); });
-  add({QKeySequence(Qt::Key_Escape)}, [this] { dispatch_([this] { model_.Clear(); }); });
-  add(QKeySequence::keyBindings(QKeySequence::Copy), [this] { Copy(0); });
-  add({QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
+  AddShortcut(*this, QKeySequence::keyBindings(QKeySequence::Undo),
+              [this] { dispatch_([this] { model_.Undo(); }); });
+  AddShortcut(*this, {QKeySequence(Qt::Key_Escape)},
+              [this] { dispatch_([this] { model_.Clear(); }); });
+  AddShortcut(*this, QKeySequence::keyBindings(QKeySequence::Copy), [this] { Copy(0); });
+  AddShortcut(*this, {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
 }
 
 void HandwritingPadWindow::Open(const QWidget& beside) {

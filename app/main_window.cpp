@@ -3,7 +3,6 @@
 
 #include "app/main_window.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -19,11 +18,13 @@
 #include <cmath>
 #include <exception>
 
+#include "app/design_button.h"
 #include "app/design_font.h"
 #include "app/grid_widget.h"
 #include "app/handwriting_pad_window.h"
 #include "app/settings.h"
 #include "app/stroke_order_window.h"
+#include "app/window_actions.h"
 #include "app/window_layout.h"
 #include "form/error_box.h"
 #include "platform/gbk.h"
@@ -34,7 +35,6 @@ namespace {
 const QSize kOuterSize(1024, 740);
 const QPoint kDesignPosition(111, 72);
 const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
 const QColor kPurple(128, 0, 128);
 // The design sizes of the fonts that zoom.
 constexpr int kGridFontPixels = 16;
@@ -47,12 +47,6 @@ constexpr int kWheelNotch = 120;
 constexpr int kKeptQueries = 100;
 
 QString ToQt(const Text& text) { return QString::fromStdString(GbkToUtf8(text)); }
-
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
 
 int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
 
@@ -192,11 +186,8 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
 QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
                                    std::function<void()> click) {
-  auto* button = new QPushButton(caption, this);
-  button->setObjectName(name);
+  QPushButton* button = NewDesignButton(caption, name, this);
   button->setGeometry(geometry);
-  button->setFont(DesignFont(15));
-  SetTextColour(button, QPalette::ButtonText, kRed);
   connect(button, &QPushButton::clicked, this, std::move(click));
   return button;
 }
@@ -221,10 +212,7 @@ QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QP
 
 void MainWindow::AddShortcuts() {
   auto add = [this](const QList<QKeySequence>& keys, std::function<void()> run) {
-    auto* action = new QAction(this);
-    action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this, std::move(run));
-    addAction(action);
+    AddShortcut(*this, keys, std::move(run));
   };
   add(QKeySequence::keyBindings(QKeySequence::HelpContents),
       [this] { Dispatch([this] { form_.BitBtn9Click(); }); });

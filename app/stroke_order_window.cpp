@@ -11,6 +11,7 @@
 
 #include "app/design_font.h"
 #include "app/place_beside.h"
+#include "app/practice_grid.h"
 #include "app/stroke_paths.h"
 #include "platform/gbk.h"
 #include "strokes/stroke_file_format.h"
@@ -25,7 +26,6 @@ const QColor kPaper(255, 255, 255);
 const QColor kInk(0, 0, 0);
 const QColor kRadicalInk(204, 0, 0);
 const QColor kGuide(222, 222, 222);
-const QColor kPracticeGrid(232, 168, 168);
 const QColor kNumberInk(0, 0, 255);
 const QColor kHintInk(96, 96, 96);
 // In units of the character's square: the brush that lays ink along the median, clipped to the
@@ -109,7 +109,7 @@ void StrokeOrderWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kPaper);
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintPracticeGrid(painter);
+  PaintPracticeGrid(painter, CharacterSquare());
   if (!model_.Strokes()) return;
   const StrokeOrderFrame frame =
       FrameAt(elapsed_, static_cast<int>(model_.Strokes()->strokes.size()));
@@ -120,19 +120,6 @@ void StrokeOrderWindow::paintEvent(QPaintEvent*) {
   painter.setFont(DesignFont(kHintPixels));
   painter.drawText(QRect(0, height() - kHintHeight, width(), kHintHeight), Qt::AlignCenter,
                    QStringLiteral("单击、回车或空格：重放"));
-}
-
-// The square of a writing exercise book, with its middle lines and diagonals dashed.
-void StrokeOrderWindow::PaintPracticeGrid(QPainter& painter) const {
-  const QRectF square = CharacterSquare();
-  painter.setPen(QPen(kPracticeGrid, 1));
-  painter.drawRect(square);
-  painter.setPen(QPen(kPracticeGrid, 1, Qt::DashLine));
-  const QPointF centre = square.center();
-  painter.drawLine(QPointF(square.left(), centre.y()), QPointF(square.right(), centre.y()));
-  painter.drawLine(QPointF(centre.x(), square.top()), QPointF(centre.x(), square.bottom()));
-  painter.drawLine(square.topLeft(), square.bottomRight());
-  painter.drawLine(square.topRight(), square.bottomLeft());
 }
 
 // The strokes to come in the guide's grey, those written in ink, and the one being written as

@@ -45,7 +45,6 @@ class StrokeOrderWindow : public QWidget {
 
  private:
   QRectF CharacterSquare() const;
-  void PaintPracticeGrid(QPainter& painter) const;
   void PaintStrokes(QPainter& painter, const StrokeOrderFrame& frame) const;
   void PaintNumbers(QPainter& painter) const;
 

@@ -9,13 +9,13 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 
+#include "app/practice_grid.h"
 #include "handwriting/drawing_text.h"
 
 namespace {
 
 const QColor kPaper(255, 255, 255);
 const QColor kInk(0, 0, 0);
-const QColor kGuide(240, 200, 200);
 // In units of the box: about a brush's width on a square of a few hundred pixels.
 constexpr qreal kInkWidth = 24;
 
@@ -152,15 +152,7 @@ void WritingArea::paintEvent(QPaintEvent*) {
   const QTransform box = BoxTransform();
   const QRectF square = box.mapRect(QRectF(0, 0, kDrawingBoxSize, kDrawingBoxSize));
   painter.fillRect(square, kPaper);
-  // The 米字格: the square, its middle lines and its diagonals, dashed and light.
-  painter.setPen(QPen(kGuide, 1));
-  painter.drawRect(square.adjusted(0, 0, -1, -1));
-  painter.setPen(QPen(kGuide, 1, Qt::DashLine));
-  const QPointF centre = square.center();
-  painter.drawLine(QPointF(square.left(), centre.y()), QPointF(square.right(), centre.y()));
-  painter.drawLine(QPointF(centre.x(), square.top()), QPointF(centre.x(), square.bottom()));
-  painter.drawLine(square.topLeft(), square.bottomRight());
-  painter.drawLine(square.topRight(), square.bottomLeft());
+  PaintPracticeGrid(painter, square.adjusted(0, 0, -1, -1));
 
   painter.setTransform(box);
   painter.setPen(QPen(kInk, kInkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
