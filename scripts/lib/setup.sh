@@ -15,8 +15,9 @@ DATA_PACKAGES=(unicode-data libbz2-dev nodejs ca-certificates)
 # machine-readable copyright files, and the REUSE linter of every file's licence.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev python3 python3-dbf
   desktop-file-utils appstream python3-debian reuse)
-# What the benchmarks add: Google Benchmark.
-BENCH_PACKAGES=(libbenchmark-dev)
+# What the benchmarks add: Google Benchmark, and zinnia with its model of simplified Chinese, the
+# handwriting recognizer that the dictionary's own is measured against.
+BENCH_PACKAGES=(libbenchmark-dev libzinnia-dev tegaki-zinnia-simplified-chinese)
 # What the Debian package adds: dpkg-shlibdeps for its dependencies, and file, with which CPack
 # finds the programs to give it.
 PACKAGE_PACKAGES=(dpkg-dev file)
