@@ -30,8 +30,9 @@ class Recognizer {
 
   size_t Count() const { return characters_.size(); }
 
-  // At most `count` characters, the likest first. A drawing without ink has none. Points need not
-  // be on any grid: the drawing's size and place do not matter.
+  // At most `count` characters, the likest first, and no more than the few dozen compared stroke
+  // by stroke. A drawing without ink has none. The drawing's size and place do not matter: its
+  // points may be in any units, as long as they are finite and within a million or so.
   std::vector<Candidate> Recognize(const Drawing& drawing, size_t count) const;
 
  private:

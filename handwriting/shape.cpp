@@ -50,13 +50,6 @@ struct Moments {
 
 }  // namespace
 
-float Length(Polyline line) {
-  float length = 0;
-  for (size_t k = 1; k < line.size(); ++k)
-    length += Distance(line[k - 1], line[k]);
-  return length;
-}
-
 void Resample(Polyline line, std::span<StrokePoint> out) {
   if (line.empty()) return;
   // The length of the line up to each of its points.

@@ -1,15 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Veskora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The geometry the recognizer compares shapes with: lengths, points spread evenly along a
-// stroke, and the frame that puts any writing, large or small, anywhere, into one common size.
+// The geometry the recognizer compares shapes with: points spread evenly along a stroke, and the
+// frame that puts any writing, large or small, anywhere, into one common size.
 #pragma once
 
 #include <span>
 
 #include "handwriting/drawing.h"
-
-float Length(Polyline line);
 
 // Fills `out` with points spread evenly along the line by length, its first and last points
 // included (`out` holds two or more). A line without length gives its first point throughout.
