@@ -23,5 +23,8 @@ struct Coverage {
   int glossesSkipped = 0;                   // English glosses with letters GBK cannot write
   int strokesGbk = 0;                       // GBK characters with their stroke order
   int strokesGb2312 = 0;                    // of those, GB2312 hanzi
+  int strokesWithRadical = 0;               // of those, with their radical's strokes marked
+  int radicalsWhole = 0;                    // marked whole: the character is its radical
+  int radicalsFoundByShape = 0;             // marked where the stroke data leaves the radical out
   std::map<std::string, size_t> fileSizes;  // by file name on disk
 };

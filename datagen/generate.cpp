@@ -6,6 +6,7 @@
 #include "datagen/checks/data_checks.h"
 #include "datagen/datagen_error.h"
 #include "datagen/model/character_table.h"
+#include "datagen/model/radical_strokes.h"
 #include "datagen/model/stroke_order.h"
 #include "datagen/sources/cedict.h"
 #include "datagen/sources/cjk_decomp.h"
@@ -50,7 +51,9 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
                                     "cjk-decomp.txt.js");
   Cedict cedict =
       ParseCedict(ReadJsTemplateModule(hanziData / "cedict_ts.u8.js"), "cedict_ts.u8.js");
-  StrokesByCode strokes = StrokesOfGbkCharacters(ReadHanziWriterData(paths.strokes), coverage);
+  std::map<char32_t, CharacterStrokes> strokeData = ReadHanziWriterData(paths.strokes);
+  MarkMissingRadicals(strokeData, unihan, radicals, coverage);
+  StrokesByCode strokes = StrokesOfGbkCharacters(std::move(strokeData), coverage);
 
   std::vector<CharacterEntry> characters =
       BuildCharacterTable(unihan, radicals, decompositions, coverage);

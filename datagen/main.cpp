@@ -55,6 +55,11 @@ void PrintReport(const Coverage& coverage, double seconds) {
               coverage.variantRows, coverage.explanationEntries, coverage.glossesSkipped);
   std::printf("  stroke order: %d GBK characters, %d of them GB2312 hanzi\n", coverage.strokesGbk,
               coverage.strokesGb2312);
+  std::printf(
+      "  radical marked in %d of them: %d where the stroke data leaves it out, %d of those "
+      "radicals themselves\n",
+      coverage.strokesWithRadical, coverage.radicalsWhole + coverage.radicalsFoundByShape,
+      coverage.radicalsWhole);
   for (const auto& [name, size] : coverage.fileSizes) {
     std::printf("  %-28s %10zu bytes\n", name.c_str(), size);
   }

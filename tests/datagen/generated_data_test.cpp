@@ -345,6 +345,32 @@ TEST_F(GeneratedDataTest, StrokesOfKnownCharacters) {
   EXPECT_EQ(ReadCharacterStrokes("veskbx.dat", Gbk("鱻"))->strokes.size(), 33u);
 }
 
+// The stroke data leaves the radical out for some characters; datagen finds it by its shape, or
+// marks the whole character where it is its radical. Only a radical of one stroke stays
+// unmarked, as in 东, whose 一 could be any of its strokes.
+TEST_F(GeneratedDataTest, TheRadicalIsMarkedWhereTheStrokeDataLeavesItOut) {
+  const struct {
+    const char* character;
+    std::vector<size_t> radical;
+  } cases[] = {
+      {"纛", {19, 20, 21, 22, 23, 24}},  // 糸 at the bottom
+      {"前", {7, 8}},                    // 刂 last
+      {"修", {0, 1}},                    // 亻 first
+      {"口", {0, 1, 2}},                 // the radical itself
+      {"你", {0, 1}},                    // marked by the stroke data
+      {"东", {}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<CharacterStrokes> strokes =
+        ReadCharacterStrokes("veskbx.dat", Gbk(c.character));
+    ASSERT_TRUE(strokes) << c.character;
+    std::vector<size_t> radical;
+    for (size_t k = 0; k < strokes->strokes.size(); ++k)
+      if (strokes->strokes[k].inRadical) radical.push_back(k);
+    EXPECT_EQ(radical, c.radical) << c.character;
+  }
+}
+
 TEST_F(GeneratedDataTest, ExplanationEntriesGiveCodesLevelAndStrokeOrder) {
   const Text explanation = ReadWholeFile("veskzd.txt");
   auto entryOf = [&](const char* character) {
