@@ -15,15 +15,6 @@ float Distance(StrokePoint a, StrokePoint b) { return std::hypot(b.x - a.x, b.y 
 
 }  // namespace
 
-StrokeOrderFrame FrameAt(int elapsedMilliseconds, int strokeCount) {
-  if (elapsedMilliseconds < 0) elapsedMilliseconds = 0;
-  const int stroke = elapsedMilliseconds / kMillisecondsPerStroke;
-  if (stroke >= strokeCount) return {strokeCount, 0, true};
-  return {stroke,
-          static_cast<float>(elapsedMilliseconds % kMillisecondsPerStroke) / kMillisecondsPerStroke,
-          false};
-}
-
 std::vector<StrokePoint> MedianUpTo(const std::vector<StrokePoint>& median, float part) {
   if (median.empty()) return {};
   float length = 0;
@@ -60,10 +51,13 @@ StrokePoint NumberPlace(const std::vector<StrokePoint>& median, float distance) 
 void StrokeOrder::Show(const Text& character, std::optional<CharacterStrokes> strokes) {
   character_ = character;
   strokes_ = std::move(strokes);
-  NotifyChanged();
+  Replay();
 }
 
-void StrokeOrder::Replay() { NotifyChanged(); }
+void StrokeOrder::Replay() {
+  Player.Start(strokes_ ? static_cast<int>(strokes_->strokes.size()) : 0);
+  NotifyChanged();
+}
 
 Text StrokeOrder::Caption() const {
   if (!strokes_) return Gbk("笔顺");
