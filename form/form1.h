@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "platform/text.h"
+#include "sheets/sheet_character.h"
 #include "strokes/stroke_order.h"
 #include "tables/grid.h"
 
@@ -68,6 +69,10 @@ class TForm1 {
   // (lookup/stroke_order_request.cpp).
   void Label2DblClick();
   void StrokeOrder1Click();
+  // The characters of `text` that the dictionary has a record of, each once and in order, with
+  // what a practice sheet prints of them (lookup/practice_sheet_request.cpp). Anything else in
+  // the text is passed over.
+  std::vector<SheetCharacter> PracticeSheetCharacters(const Text& text) const;
 
   // The window's caption.
   Label Caption;
