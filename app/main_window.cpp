@@ -322,11 +322,16 @@ void MainWindow::RecallQuery(int older) {
 
 void MainWindow::ShowStrokeOrder() {
   if (!strokeOrder_) {
-    strokeOrder_ = new StrokeOrderWindow(form_.StrokeOrder1, this);
+    strokeOrder_ = new StrokeOrderWindow(form_.StrokeOrder1, Dispatcher(), this);
+    strokeOrder_->SetZoom(zoom_);
     connect(strokeOrder_, &StrokeOrderWindow::replayRequested, this,
             [this] { Dispatch([this] { form_.StrokeOrder1Click(); }); });
   }
   strokeOrder_->Restart(this);
+}
+
+std::function<void(const std::function<void()>&)> MainWindow::Dispatcher() {
+  return [this](const std::function<void()>& handler) { Dispatch(handler); };
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -373,6 +378,7 @@ void MainWindow::SetZoom(int percent) {
   const double scale = zoom_ / double(kDesignZoom);
   grid_->SetScale(scale);
   memo_->setFont(DesignFont(Scaled(kWindowFontPixels, scale)));
+  if (strokeOrder_) strokeOrder_->SetZoom(zoom_);
   LayOut();
 }
 

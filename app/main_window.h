@@ -31,6 +31,8 @@ class MainWindow : public QWidget {
   // Runs one of the form's handlers the way the application object does: an error it raises
   // ends the handler and is shown in the error box, and the window carries on.
   void Dispatch(const std::function<void()>& handler);
+  // Dispatch, for the windows that run their handlers the same way.
+  std::function<void(const std::function<void()>&)> Dispatcher();
 
   // The zoom of the grid, the text pane and the details panel, in percent of the design size.
   int Zoom() const { return zoom_; }
