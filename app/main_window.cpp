@@ -21,6 +21,7 @@
 
 #include "app/design_font.h"
 #include "app/grid_widget.h"
+#include "app/practice_sheet_dialog.h"
 #include "app/settings.h"
 #include "app/stroke_order_window.h"
 #include "app/window_layout.h"
@@ -222,6 +223,9 @@ void MainWindow::AddShortcuts() {
   add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { SetZoom(ZoomStep(zoom_, -1)); });
   add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(kDesignZoom); });
   add({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { Dispatch([this] { form_.Label2DblClick(); }); });
+  // A practice sheet of the character in the details panel, or of any text typed in its dialog.
+  add(KeysOf(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)),
+      [this] { OpenPracticeSheet({form_.Label2.Caption()}); });
   add(KeysOf(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] {
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->lineEdit()->selectAll();
@@ -326,8 +330,15 @@ void MainWindow::ShowStrokeOrder() {
     strokeOrder_->SetZoom(zoom_);
     connect(strokeOrder_, &StrokeOrderWindow::replayRequested, this,
             [this] { Dispatch([this] { form_.StrokeOrder1Click(); }); });
+    connect(strokeOrder_, &StrokeOrderWindow::practiceSheetRequested, this, [this] {
+      ::OpenPracticeSheet(strokeOrder_, form_, Dispatcher(), {form_.StrokeOrder1.Character()});
+    });
   }
   strokeOrder_->Restart(this);
+}
+
+void MainWindow::OpenPracticeSheet(const std::vector<Text>& characters, const QString& name) {
+  ::OpenPracticeSheet(this, form_, Dispatcher(), characters, name);
 }
 
 std::function<void(const std::function<void()>&)> MainWindow::Dispatcher() {

@@ -38,6 +38,10 @@ class MainWindow : public QWidget {
   int Zoom() const { return zoom_; }
   void SetZoom(int percent);
 
+  // The practice-sheet dialog for these characters, named `name` in the sheet's header (the
+  // characters name it when no name is given).
+  void OpenPracticeSheet(const std::vector<Text>& characters, const QString& name = {});
+
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -12,9 +12,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-
 DATA_PACKAGES=(unicode-data libbz2-dev nodejs ca-certificates)
 # What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures,
 # the desktop's validators of the menu entry and the AppStream metadata, Debian's reader of
-# machine-readable copyright files, and the REUSE linter of every file's licence.
+# machine-readable copyright files, the REUSE linter of every file's licence, and poppler's
+# pdfinfo and pdftoppm, which read back the practice sheets' PDF files.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev python3 python3-dbf
-  desktop-file-utils appstream python3-debian reuse)
+  desktop-file-utils appstream python3-debian reuse poppler-utils)
 # What the benchmarks add: Google Benchmark.
 BENCH_PACKAGES=(libbenchmark-dev)
 # What the Debian package adds: dpkg-shlibdeps for its dependencies, and file, with which CPack
