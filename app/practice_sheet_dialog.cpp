@@ -37,13 +37,6 @@ QPushButton* AddButton(QDialog* dialog, QHBoxLayout* row, const char* name, cons
   return button;
 }
 
-// A printer on A4 paper whose painting starts at the paper's corner, as the layout measures.
-void SetUpPrinter(QPrinter& printer, const QString& name) {
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-  printer.setFullPage(true);
-  printer.setDocName(name);
-}
-
 }  // namespace
 
 PracticeSheetDialog::PracticeSheetDialog(const TForm1& form, Dispatcher dispatch,
@@ -127,25 +120,33 @@ bool PracticeSheetDialog::SavePdf(const QString& fileName) {
 }
 
 void PracticeSheetDialog::Preview() {
-  const std::optional<PracticeSheet> sheet = Sheet();
-  if (!sheet) return;
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPrinter(printer, sheet->name);
-  QPrintPreviewDialog preview(&printer, this);
-  preview.setWindowTitle(tr("练习纸预览"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          [&](QPrinter* shown) { PaintPracticeSheet(*shown, *sheet); });
-  preview.exec();
+  OnPrinter([this](QPrinter& printer, const PracticeSheet& sheet) {
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(tr("练习纸预览"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&](QPrinter* shown) { PaintPracticeSheet(*shown, sheet); });
+    preview.exec();
+  });
 }
 
 void PracticeSheetDialog::Print() {
+  OnPrinter([this](QPrinter& printer, const PracticeSheet& sheet) {
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted && !PaintPracticeSheet(printer, sheet))
+      Say(tr("无法打印。"));
+  });
+}
+
+// A printer on A4 paper whose painting starts at the paper's corner, as the layout measures.
+void PracticeSheetDialog::OnPrinter(
+    const std::function<void(QPrinter&, const PracticeSheet&)>& use) {
   const std::optional<PracticeSheet> sheet = Sheet();
   if (!sheet) return;
   QPrinter printer(QPrinter::HighResolution);
-  SetUpPrinter(printer, sheet->name);
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted && !PaintPracticeSheet(printer, *sheet))
-    Say(tr("无法打印。"));
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+  printer.setFullPage(true);
+  printer.setDocName(sheet->name);
+  use(printer, *sheet);
 }
 
 void PracticeSheetDialog::AskWhereToSave() {

@@ -17,6 +17,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QSpinBox;
 class TForm1;
 
@@ -40,6 +41,9 @@ class PracticeSheetDialog : public QDialog {
  private:
   void Preview();
   void Print();
+  // The sheet of what the box holds, and a printer for it, to `use`; nothing when the box holds
+  // no character of the dictionary.
+  void OnPrinter(const std::function<void(QPrinter&, const PracticeSheet&)>& use);
   void AskWhereToSave();
   void Say(const QString& text);
 

@@ -63,17 +63,11 @@ StrokeOrderControls::StrokeOrderControls(StrokePlayer& player, Dispatcher dispat
   connect(grid_, &QComboBox::activated, this,
           [this](int index) { dispatch_([this, index] { player_.SetGrid(kGridsInBox[index]); }); });
   look->addWidget(grid_);
-  numbers_ = new QCheckBox(tr("笔顺号"), this);
-  numbers_->setObjectName("CheckBox1");
-  numbers_->setAccessibleDescription(tr("停下或写完时在每笔起点标出笔顺号"));
-  connect(numbers_, &QCheckBox::clicked, this,
-          [this](bool on) { dispatch_([this, on] { player_.SetNumbers(on); }); });
+  numbers_ = AddCheckBox("CheckBox1", tr("笔顺号"), tr("停下或写完时在每笔起点标出笔顺号"),
+                         &StrokePlayer::SetNumbers);
   look->addWidget(numbers_);
-  radical_ = new QCheckBox(tr("部首红色"), this);
-  radical_->setObjectName("CheckBox2");
-  radical_->setAccessibleDescription(tr("部首的笔画用红色写"));
-  connect(radical_, &QCheckBox::clicked, this,
-          [this](bool on) { dispatch_([this, on] { player_.SetRadicalInRed(on); }); });
+  radical_ = AddCheckBox("CheckBox2", tr("部首红色"), tr("部首的笔画用红色写"),
+                         &StrokePlayer::SetRadicalInRed);
   look->addWidget(radical_);
   look->addStretch(1);
   auto* sheet = new QToolButton(this);
@@ -109,6 +103,17 @@ QToolButton* StrokeOrderControls::AddButton(const char* name, const QString& tex
   return button;
 }
 
+QCheckBox* StrokeOrderControls::AddCheckBox(const char* name, const QString& text,
+                                            const QString& description,
+                                            void (StrokePlayer::*set)(bool)) {
+  auto* box = new QCheckBox(text, this);
+  box->setObjectName(name);
+  box->setAccessibleDescription(description);
+  connect(box, &QCheckBox::clicked, this,
+          [this, set](bool on) { dispatch_([this, set, on] { (player_.*set)(on); }); });
+  return box;
+}
+
 void StrokeOrderControls::SetScale(double scale) {
   const QStyle::StandardPixmap icons[] = {QStyle::SP_MediaSkipBackward,
                                           QStyle::SP_MediaSeekBackward, QStyle::SP_MediaPlay,
@@ -121,14 +126,17 @@ void StrokeOrderControls::SetScale(double scale) {
   Sync();
 }
 
+// The clock moves the player sixty times a second; the controls change only with its state.
 void StrokeOrderControls::Sync() {
   const bool running = player_.Running();
+  const StrokeOrderLook& look = player_.Look();
+  if (shown_ == std::pair(running, look)) return;
+  shown_ = std::pair(running, look);
   playPause_->setIcon(
       style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
   const QString playText = running ? tr("暂停") : tr("播放");
   playPause_->setAccessibleName(playText);
   playPause_->setToolTip(tr("%1（%2）").arg(playText, tr("空格")));
-  const StrokeOrderLook& look = player_.Look();
   speedCaption_->setText(tr("速度 %1×").arg(look.speed));
   speed_->setValue(player_.SpeedStep());
   for (int index = 0; index < grid_->count(); ++index) {

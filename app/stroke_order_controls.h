@@ -11,6 +11,9 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "strokes/stroke_player.h"
 
@@ -39,6 +42,8 @@ class StrokeOrderControls : public QWidget {
  private:
   QToolButton* AddButton(const char* name, const QString& text, const QString& keys,
                          void (StrokePlayer::*action)());
+  QCheckBox* AddCheckBox(const char* name, const QString& text, const QString& description,
+                         void (StrokePlayer::*set)(bool));
 
   StrokePlayer& player_;
   Dispatcher dispatch_;
@@ -49,4 +54,6 @@ class StrokeOrderControls : public QWidget {
   QComboBox* grid_ = nullptr;
   QCheckBox* numbers_ = nullptr;
   QCheckBox* radical_ = nullptr;
+  // What the controls show: whether the animation runs, and the look.
+  std::optional<std::pair<bool, StrokeOrderLook>> shown_;
 };
