@@ -90,7 +90,8 @@ StrokeOrderControls::StrokeOrderControls(StrokePlayer& player, Dispatcher dispat
 }
 
 QToolButton* StrokeOrderControls::AddButton(const char* name, const QString& text,
-                                            const QString& keys, void (StrokePlayer::*action)()) {
+                                            const QString& keys,
+                                            const std::function<void(StrokePlayer&)>& action) {
   auto* button = new QToolButton(this);
   button->setObjectName(name);
   button->setFocusPolicy(Qt::NoFocus);
@@ -98,19 +99,19 @@ QToolButton* StrokeOrderControls::AddButton(const char* name, const QString& tex
   button->setAccessibleDescription(tr("快捷键：%1").arg(keys));
   button->setToolTip(tr("%1（%2）").arg(text, keys));
   connect(button, &QToolButton::clicked, this,
-          [this, action] { dispatch_([this, action] { (player_.*action)(); }); });
+          [this, action] { dispatch_([this, action] { action(player_); }); });
   buttons_.push_back(button);
   return button;
 }
 
 QCheckBox* StrokeOrderControls::AddCheckBox(const char* name, const QString& text,
                                             const QString& description,
-                                            void (StrokePlayer::*set)(bool)) {
+                                            const std::function<void(StrokePlayer&, bool)>& set) {
   auto* box = new QCheckBox(text, this);
   box->setObjectName(name);
   box->setAccessibleDescription(description);
   connect(box, &QCheckBox::clicked, this,
-          [this, set](bool on) { dispatch_([this, set, on] { (player_.*set)(on); }); });
+          [this, set](bool on) { dispatch_([this, set, on] { set(player_, on); }); });
   return box;
 }
 

@@ -41,9 +41,9 @@ class StrokeOrderControls : public QWidget {
 
  private:
   QToolButton* AddButton(const char* name, const QString& text, const QString& keys,
-                         void (StrokePlayer::*action)());
+                         const std::function<void(StrokePlayer&)>& action);
   QCheckBox* AddCheckBox(const char* name, const QString& text, const QString& description,
-                         void (StrokePlayer::*set)(bool));
+                         const std::function<void(StrokePlayer&, bool)>& set);
 
   StrokePlayer& player_;
   Dispatcher dispatch_;
