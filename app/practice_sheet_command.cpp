@@ -27,10 +27,6 @@ class StandardErrorDialogs : public Dialogs {
   }
 };
 
-QString Translated(const char* text) {
-  return QCoreApplication::translate("PracticeSheetCommand", text);
-}
-
 void Say(const QString& text) {
   std::fprintf(stderr, "veskora: %s\n", qUtf8Printable(text));
 }
@@ -55,17 +51,19 @@ int RunPracticeSheetCommand(int& argc, char* argv[], const std::string& text,
     return 1;
   }
   if (sheet.characters.empty()) {
-    Say(Translated("“%1”中没有本字典收录的汉字。").arg(sheet.name));
+    Say(QCoreApplication::translate("PracticeSheetCommand", "“%1”中没有本字典收录的汉字。")
+            .arg(sheet.name));
     return 1;
   }
   for (const SheetCharacter& character : sheet.characters) {
     if (character.strokes) continue;
-    Say(Translated("“%1”没有笔顺数据：只有范字和描红的格子。")
+    Say(QCoreApplication::translate("PracticeSheetCommand",
+                                    "“%1”没有笔顺数据：只有范字和描红的格子。")
             .arg(QString::fromStdString(GbkToUtf8(character.character))));
   }
   const QString out = QString::fromLocal8Bit(fileName);
   if (!WritePracticeSheetPdf(out, sheet)) {
-    Say(Translated("无法写入“%1”。").arg(out));
+    Say(QCoreApplication::translate("PracticeSheetCommand", "无法写入“%1”。").arg(out));
     return 1;
   }
   return 0;

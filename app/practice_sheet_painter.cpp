@@ -42,10 +42,6 @@ QString ToQt(const Text& text) {
   return QString::fromStdString(GbkToUtf8(text));
 }
 
-QString Translated(const char* text) {
-  return QCoreApplication::translate("PracticeSheet", text);
-}
-
 // Paints on one device, in its pixels, from the layout's millimetres.
 class SheetPainter {
  public:
@@ -55,9 +51,10 @@ class SheetPainter {
   void Page(const SheetPage& page, int number, int count, const PracticeSheet& sheet,
             const std::vector<std::vector<QPainterPath>>& outlines) {
     TextLine(Rect(page.header), kHeaderText, true, Qt::AlignLeft | Qt::AlignVCenter,
-             Translated("练习纸：%1").arg(sheet.name));
-    TextLine(Rect(page.footer), kFooterText, false, Qt::AlignCenter,
-             Translated("第 %1 页，共 %2 页").arg(number).arg(count));
+             QCoreApplication::translate("PracticeSheet", "练习纸：%1").arg(sheet.name));
+    TextLine(
+        Rect(page.footer), kFooterText, false, Qt::AlignCenter,
+        QCoreApplication::translate("PracticeSheet", "第 %1 页，共 %2 页").arg(number).arg(count));
     for (const SheetBlock& block : page.blocks) {
       Caption(block.caption, sheet.characters[block.character]);
       for (const SheetBox& box : block.boxes) {
@@ -181,7 +178,7 @@ bool WritePracticeSheetPdf(const QString& fileName, const PracticeSheet& sheet) 
     QPdfWriter writer(&file);
     writer.setResolution(kPdfResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer.setTitle(Translated("练习纸：%1").arg(sheet.name));
+    writer.setTitle(QCoreApplication::translate("PracticeSheet", "练习纸：%1").arg(sheet.name));
     writer.setCreator(QCoreApplication::applicationName());
     if (!PaintPracticeSheet(writer, sheet)) return false;
   }
