@@ -5,12 +5,14 @@
 // start-up, then actions decoded from the rest of the input, each run as the window runs it (an
 // error ends the action and goes to the error box, and the next action runs). After every action
 // the current cell lies inside the counts, an error is one that this action may raise, nothing
-// empty reaches the clipboard, a component search that finds nothing leaves the qu-wei table, and
-// the stroke order shows the character of the details panel.
+// empty reaches the clipboard, a component search that finds nothing leaves the qu-wei table, the
+// stroke order shows the character of the details panel and its animation stays within its
+// strokes, and a practice sheet holds each character of the dictionary that was asked for, once.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "fuzz_support.h"
 #include "fuzzed_data_folder.h"
@@ -44,6 +46,8 @@ constexpr unsigned kListingErrors = kListIndexOutOfBounds;
 constexpr unsigned kDoubleClickErrors = kInvalidFloat | kFileErrors | kListingErrors;
 // The stroke file, read for the character in the details panel when its stroke order is asked for.
 constexpr unsigned kStrokeOrderErrors = kFileErrors | kInvalidStrokeFile;
+// A practice sheet reads the stroke file and the explanation file.
+constexpr unsigned kPracticeSheetErrors = kFileErrors | kInvalidStrokeFile;
 
 struct Button {
   void (TForm1::*click)();
@@ -73,7 +77,27 @@ enum class Action {
   kCopy,
   kStrokeOrder,
   kReplayStrokeOrder,
-  kMaxValue = kReplayStrokeOrder
+  kStrokeOrderControl,
+  kPracticeSheet,
+  kMaxValue = kPracticeSheet
+};
+
+// What the learner does in the stroke-order window, and its clock.
+const std::function<void(StrokePlayer&, FuzzedDataProvider&)> kPlayerControls[] = {
+    [](StrokePlayer& player, FuzzedDataProvider&) { player.PlayPause(); },
+    [](StrokePlayer& player, FuzzedDataProvider&) { player.StepForward(); },
+    [](StrokePlayer& player, FuzzedDataProvider&) { player.StepBack(); },
+    [](StrokePlayer& player, FuzzedDataProvider&) { player.ToStart(); },
+    [](StrokePlayer& player, FuzzedDataProvider&) { player.ToEnd(); },
+    [](StrokePlayer& player, FuzzedDataProvider& input) {
+      player.ChangeSpeed(input.ConsumeIntegralInRange<int>(-20, 20));
+    },
+    [](StrokePlayer& player, FuzzedDataProvider& input) {
+      player.Advance(input.ConsumeFloatingPoint<double>());
+    },
+    [](StrokePlayer& player, FuzzedDataProvider& input) {
+      player.Seek(input.ConsumeFloatingPoint<double>());
+    },
 };
 
 enum class Key {
@@ -243,6 +267,40 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
     case Action::kReplayStrokeOrder:
       Dispatch([&] { form.StrokeOrder1Click(); }, 0);
       break;
+    case Action::kStrokeOrderControl: {
+      StrokePlayer& player = form.StrokeOrder1.Player;
+      kPlayerControls[input.ConsumeIntegralInRange<size_t>(0, std::size(kPlayerControls) - 1)](
+          player, input);
+      const int strokes = form.StrokeOrder1.Strokes()
+                              ? static_cast<int>(form.StrokeOrder1.Strokes()->strokes.size())
+                              : 0;
+      const StrokeOrderFrame frame = player.Frame();
+      if (!(player.Position() >= 0 && player.Position() <= form.StrokeOrder1.Duration()) ||
+          frame.wholeStrokes > strokes || player.NumberedStrokes() > frame.wholeStrokes ||
+          (frame.finished && player.Running())) {
+        Finding("the stroke-order animation left its strokes", form.StrokeOrder1.Character());
+      }
+      break;
+    }
+    case Action::kPracticeSheet: {
+      const Text text = input.ConsumeBool() ? form.Label2.Caption() : GbkText(input);
+      Dispatch(
+          [&] {
+            const std::vector<SheetCharacter> sheet = form.PracticeSheetCharacters(text);
+            for (size_t k = 0; k < sheet.size(); ++k) {
+              const Text& character = sheet[k].character;
+              if (character.size() != 2 || text.find(character) == Text::npos) {
+                Finding("a practice sheet's character is none asked for", character);
+              }
+              for (size_t other = 0; other < k; ++other) {
+                if (sheet[other].character == character)
+                  Finding("a practice sheet holds a character twice", character);
+              }
+            }
+          },
+          kPracticeSheetErrors);
+      break;
+    }
   }
   return false;
 }
