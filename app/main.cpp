@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) {
   QtDialogs dialogs;
   TForm1 form(clipboard, dialogs);
   MainWindow window(form);
+  QObject::connect(&clipboard, &QtClipboard::copied, &window, &MainWindow::ShowCopied);
   window.show();
   return application.exec();
 }

@@ -23,6 +23,7 @@
 #include "app/grid_widget.h"
 #include "app/practice_sheet_dialog.h"
 #include "app/settings.h"
+#include "app/transient_notice.h"
 #include "app/stroke_order_window.h"
 #include "app/window_layout.h"
 #include "form/error_box.h"
@@ -70,17 +71,24 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      form_(form) {
+      form_(form),
+      designClient_(kOuterSize) {
   setObjectName("Form1");
   setFont(DesignFont(kWindowFontPixels));
   move(kDesignPosition);
-  setMinimumSize(kOuterSize);
-  resize(kOuterSize);
+  setMinimumSize(designClient_);
+  resize(designClient_);
 
   // Created in the design's order, which is also the order in which they overlap.
-  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, kBlue);
-  AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, palette().color(QPalette::WindowText));
-  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue);
+  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, kBlue, Anchor::kTopLeft);
+  // How many characters a listing holds, at the right end of the hint line.
+  label9_ = new QLabel(this);
+  label9_->setObjectName("Label9");
+  label9_->setFont(DesignFont(kWindowFontPixels));
+  label9_->hide();
+  const QColor windowText = palette().color(QPalette::WindowText);
+  AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, windowText, Anchor::kBottomLeft);
+  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue, Anchor::kBottomLeft);
   std::vector<QWidget*> tabOrder = {
       AddButton("BitBtn1", "拼音检索", {8, 640, 89, 25}, &TForm1::BitBtn1Click),
       AddButton("BitBtn2", "笔划数检索", {104, 640, 89, 25}, &TForm1::BitBtn2Click),
@@ -113,7 +121,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
   edit_ = new QLineEdit(this);
   edit_->setObjectName("Edit1");
-  edit_->setGeometry(464, 640, 105, 23);
+  Place(edit_, {464, 640, 105, 23}, Anchor::kBottomLeft, kWindowFontPixels);
   connect(edit_, &QLineEdit::textEdited, this,
           [this](const QString& text) { EditedByUser(edit_, form_.Edit1, text); });
   connect(edit_, &QLineEdit::returnPressed, this,
@@ -123,13 +131,14 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
   // The find box stands beside the design's controls, right under the details panel, clear of
   // the hint under the component box, which runs to the right in its row.
-  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, palette().color(QPalette::WindowText));
+  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, windowText, Anchor::kBottomRight);
   find_ = new QComboBox(this);
   find_->setObjectName("Edit2");
   find_->setEditable(true);
   find_->setInsertPolicy(QComboBox::NoInsert);
   find_->setMaxCount(kKeptQueries);
-  find_->setGeometry(632, 646, 377, 23);
+  Place(find_, {632, 646, 377, 23}, Anchor::kBottomRight, kWindowFontPixels);
+  find_->lineEdit()->setPlaceholderText(tr("汉字、拼音、笔画数、编码"));
   // The list of queries puts its own text into the box as well as the user's typing.
   connect(find_->lineEdit(), &QLineEdit::textChanged, this,
           [this](const QString& text) { EditedByUser(find_->lineEdit(), form_.Edit2, text); });
@@ -146,28 +155,19 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel_->setLineWidth(1);
   panel_->setGeometry(584, 520, 425, 121);
-  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, kPurple);
+  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, kPurple, Anchor::kPanel);
   // The big character takes the keyboard when clicked, for Enter, but is no stop of Tab.
   label2_->setFocusPolicy(Qt::ClickFocus);
   label2_->installEventFilter(this);
-  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, kPurple);
-  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, kPurple);
-  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, kPurple);
+  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, kPurple, Anchor::kPanel);
+  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, kPurple, Anchor::kPanel);
+  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, kPurple, Anchor::kPanel);
 
   // The help button lies over the panel's corner but belongs to the window.
   helpButton_ = AddButton("BitBtn9", "使用说明", {928, 528, 75, 25}, &TForm1::BitBtn9Click);
   tabOrder.push_back(helpButton_);
 
   for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-  for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
-                           "BitBtn7", "BitBtn8", "Label5", "Label6", "Edit1"}) {
-    auto* widget = findChild<QWidget*>(name);
-    underGrid_.emplace_back(widget, widget->pos());
-  }
-  for (const char* name : {"Label8", "Edit2"}) {
-    auto* widget = findChild<QWidget*>(name);
-    underPanel_.emplace_back(widget, widget->pos());
-  }
   AddShortcuts();
 
   for (Control* model : std::initializer_list<Control*>{&form_.Caption, &form_.memo1, &form_.Edit1,
@@ -175,18 +175,30 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     Watch(*model);
   }
   form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
+  notice_ = new TransientNotice(this);
   SetSettingsNoticeHandler([this](const QString& notice) {
     QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), notice);
   });
   Sync();
 }
 
+void MainWindow::Place(QWidget* widget, const QRect& design, Anchor anchor, int fontPixels,
+                       bool bold) {
+  if (design.isEmpty()) {
+    widget->move(design.topLeft());
+  } else {
+    widget->setGeometry(design);
+  }
+  widget->setFont(DesignFont(fontPixels, bold));
+  placed_.push_back({widget, design, anchor, fontPixels, bold});
+}
+
+// The design's buttons stand under the grid; the help button's place is the layout's.
 QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect geometry,
                                    void (TForm1::*click)()) {
   auto* button = new QPushButton(QString::fromUtf8(caption), this);
   button->setObjectName(name);
-  button->setGeometry(geometry);
-  button->setFont(DesignFont(15));
+  Place(button, geometry, Anchor::kBottomLeft, kWindowFontPixels);
   SetTextColour(button, QPalette::ButtonText, kRed);
   connect(button, &QPushButton::clicked, this,
           [this, click] { Dispatch(std::bind_front(click, &form_)); });
@@ -194,11 +206,15 @@ QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect 
 }
 
 QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QPoint position,
-                             int fontPixels, bool bold, QColor colour) {
+                             int fontPixels, bool bold, QColor colour, Anchor anchor) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  label->move(position);
-  label->setFont(DesignFont(fontPixels, bold));
+  if (anchor == Anchor::kPanel) {
+    label->move(position);
+    label->setFont(DesignFont(fontPixels, bold));
+  } else {
+    Place(label, QRect(position, QSize()), anchor, fontPixels, bold);
+  }
   SetTextColour(label, QPalette::WindowText, colour);
   labels_.push_back({&model, label, position, fontPixels, bold});
   Watch(model);
@@ -219,9 +235,9 @@ void MainWindow::AddShortcuts() {
       [this] { close(); });
   // Ctrl and the key of "=" and "+", unshifted, zooms in too.
   add(KeysOf(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)),
-      [this] { SetZoom(ZoomStep(zoom_, +1)); });
-  add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { SetZoom(ZoomStep(zoom_, -1)); });
-  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(kDesignZoom); });
+      [this] { ZoomTo(ZoomStep(zoom_, +1)); });
+  add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { ZoomTo(ZoomStep(zoom_, -1)); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomTo(kDesignZoom); });
   add({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { Dispatch([this] { form_.Label2DblClick(); }); });
   // A practice sheet of the character in the details panel, or of any text typed in its dialog.
   add(KeysOf(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)),
@@ -256,6 +272,10 @@ void MainWindow::Sync() {
     shown.label->setVisible(shown.model->Visible() && !blank);
   }
   panel_->setVisible(form_.Panel1.Visible());
+  const std::optional<int> listed = form_.ListingSize();
+  label9_->setText(listed ? tr("共 %n 字", nullptr, *listed) : QString());
+  label9_->setVisible(listed.has_value());
+  PlaceListingSize();
   for (auto [box, model] : {std::pair{edit_, &form_.Edit1}, {find_->lineEdit(), &form_.Edit2}}) {
     const QString text = ToQt(model->GetText());
     if (box->text() != text) box->setText(text);
@@ -295,19 +315,24 @@ void MainWindow::EditedByUser(QLineEdit* box, Edit& model, const QString& text) 
     box->setText(ToQt(model.GetText()));
     box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));
     const QString codePoint = QString::number(*lacking, 16).toUpper().rightJustified(4, '0');
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                       QStringLiteral("“%1”(U+%2)没有GBK编码，不在本字典中。")
-                           .arg(QString::fromUcs4(&*lacking, 1), codePoint),
-                       box);
+    ShowTip(box, tr("“%1”(U+%2)没有GBK编码，不在本字典中。")
+                     .arg(QString::fromUcs4(&*lacking, 1), codePoint));
     return;
   }
   const Text gbk = *Utf8ToGbk(utf8);
   if (gbk != model.GetText()) Dispatch([&] { model.SetText(gbk); });
 }
 
+void MainWindow::ShowTip(QWidget* box, const QString& tip) {
+  QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), tip, box);
+}
+
 void MainWindow::LookUpQuery() {
   const Text query = form_.Edit2.GetText();
   Dispatch([&] { form_.LookUp(query); });
+  if (const Text& skipped = form_.SkippedByLookUp(); !skipped.empty()) {
+    ShowTip(find_->lineEdit(), tr("只查了其中的汉字，略去了“%1”。").arg(ToQt(skipped)));
+  }
   const QString text = ToQt(query).trimmed();
   if (text.isEmpty()) return;
   if (const int kept = find_->findText(text); kept >= 0) find_->removeItem(kept);
@@ -380,8 +405,17 @@ bool MainWindow::ZoomByWheel(const QEvent* event) {
   wheelTurn_ += wheel->angleDelta().y();
   const int steps = wheelTurn_ / kWheelNotch;
   wheelTurn_ %= kWheelNotch;
-  if (steps != 0) SetZoom(ZoomStep(zoom_, steps));
+  if (steps != 0) ZoomTo(ZoomStep(zoom_, steps));
   return true;
+}
+
+void MainWindow::ZoomTo(int percent) {
+  SetZoom(percent);
+  notice_->Show(tr("缩放 %1%").arg(zoom_), grid_->geometry());
+}
+
+void MainWindow::ShowCopied(const QString& text) {
+  notice_->Show(tr("已复制“%1”").arg(text), grid_->geometry());
 }
 
 void MainWindow::SetZoom(int percent) {
@@ -389,6 +423,10 @@ void MainWindow::SetZoom(int percent) {
   const double scale = zoom_ / double(kDesignZoom);
   grid_->SetScale(scale);
   memo_->setFont(DesignFont(Scaled(kWindowFontPixels, scale)));
+  // A window at its least size follows the zoom's; one the user made larger keeps its size.
+  const bool atLeastSize = size() == minimumSize();
+  setMinimumSize(LeastClientSize(designClient_, ControlScale(scale, fitScale_)));
+  if (atLeastSize) resize(minimumSize());
   if (strokeOrder_) strokeOrder_->SetZoom(zoom_);
   LayOut();
 }
@@ -399,16 +437,36 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::LayOut() {
-  const WindowLayout layout = LayOutWindow(size() - minimumSize(), zoom_ / double(kDesignZoom),
-                                           kLeastMemoLines * memo_->fontMetrics().lineSpacing());
+  const double zoom = zoom_ / double(kDesignZoom);
+  const double controlScale = ControlScale(zoom, fitScale_);
+  const WindowLayout layout =
+      LayOutWindow(size(), designClient_, zoom, controlScale,
+                   kLeastMemoLines * memo_->fontMetrics().lineSpacing());
+  const bool rescaled = controlScale != controlScale_;
+  controlScale_ = controlScale;
+  for (const Placed& placed : placed_) {
+    const QPoint shift = placed.anchor == Anchor::kBottomLeft ? QPoint(0, layout.bottomShift)
+                         : placed.anchor == Anchor::kBottomRight
+                             ? QPoint(layout.rightShift, layout.bottomShift)
+                             : QPoint();
+    // Rounded down, so that a caption never outgrows its scaled room.
+    if (rescaled) {
+      placed.widget->setFont(DesignFont(int(placed.fontPixels * controlScale_), placed.bold));
+    }
+    const QRect rect = ScaledRect(placed.design, controlScale_).translated(shift);
+    if (placed.design.isEmpty()) {
+      placed.widget->move(rect.topLeft());
+      if (rescaled) placed.widget->adjustSize();
+    } else {
+      placed.widget->setGeometry(rect);
+    }
+  }
   grid_->setGeometry(layout.grid);
   memo_->setGeometry(layout.memo);
   panel_->setGeometry(layout.panel);
   helpButton_->setGeometry(layout.helpButton);
-  for (auto [widget, position] : underGrid_) widget->move(position + QPoint(0, layout.bottomShift));
-  for (auto [widget, position] : underPanel_) {
-    widget->move(position + QPoint(layout.rightShift, layout.bottomShift));
-  }
+  if (rescaled) label9_->setFont(DesignFont(int(kWindowFontPixels * controlScale_)));
+  PlaceListingSize();
   if (layout.panelScale == panelScale_) return;
   panelScale_ = layout.panelScale;
   for (const ShownLabel& shown : labels_) {
@@ -420,6 +478,11 @@ void MainWindow::LayOut() {
   }
 }
 
+void MainWindow::PlaceListingSize() {
+  label9_->adjustSize();
+  label9_->move(memo_->geometry().right() + 1 - label9_->width(), Scaled(8, controlScale_));
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_) return;
@@ -428,11 +491,20 @@ void MainWindow::showEvent(QShowEvent* event) {
   // The window manager tells the frame's size only once the window is on screen.
   QTimer::singleShot(0, this, [this] { FitOuterSize(); });
   Dispatch([this] { form_.FormShow(); });
+  // The keyboard goes to the grid, at the current cell the first view sets.
+  grid_->setFocus(Qt::OtherFocusReason);
 }
 
-// The design's size is the outer size, frame included; the window never gets smaller.
+// The design's size is the outer size, frame included, where the screen has room for it; on a
+// smaller screen the window opens at the largest zoom that fits, and the controls never grow
+// beyond it. The window opens at its design place, or centred where it would not fit there.
 void MainWindow::FitOuterSize() {
-  const QSize client = kOuterSize - (frameGeometry().size() - size());
-  setMinimumSize(client);
-  resize(client);
+  const QSize frame = frameGeometry().size() - size();
+  designClient_ = kOuterSize - frame;
+  const QRect available = screen()->availableGeometry();
+  const int fitting = FittingZoom(available.size(), designClient_, frame);
+  fitScale_ = fitting / double(kDesignZoom);
+  SetZoom(std::min(zoom_, fitting));
+  resize(minimumSize());
+  move(OpeningPlace(available, size() + frame, kDesignPosition));
 }

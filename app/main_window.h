@@ -21,6 +21,7 @@ class QPlainTextEdit;
 class QFrame;
 class QPushButton;
 class StrokeOrderWindow;
+class TransientNotice;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -37,6 +38,10 @@ class MainWindow : public QWidget {
   // The zoom of the grid, the text pane and the details panel, in percent of the design size.
   int Zoom() const { return zoom_; }
   void SetZoom(int percent);
+  // A zoom the user asked for: set, and told in a notice.
+  void ZoomTo(int percent);
+  // Tells for a moment that the clipboard now holds the text.
+  void ShowCopied(const QString& text);
 
   // The practice-sheet dialog for these characters, named `name` in the sheet's header (the
   // characters name it when no name is given).
@@ -48,6 +53,18 @@ class MainWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What a control of the design follows when the window grows: nothing (it stays at its place),
+  // the bottom edge, or the bottom-right corner; the details panel's labels follow the panel.
+  enum class Anchor { kTopLeft, kBottomLeft, kBottomRight, kPanel };
+  // A control of the window, where the design puts it and with which font, drawn at the controls'
+  // scale.
+  struct Placed {
+    QWidget* widget;
+    QRect design;  // empty for a label, which takes the size of its caption
+    Anchor anchor;
+    int fontPixels;
+    bool bold;
+  };
   // A label and where the design puts it.
   struct ShownLabel {
     Label* model;
@@ -57,10 +74,12 @@ class MainWindow : public QWidget {
     bool bold;
   };
 
+  void Place(QWidget* widget, const QRect& design, Anchor anchor, int fontPixels,
+             bool bold = false);
   QPushButton* AddButton(const char* name, const char* caption, QRect geometry,
                          void (TForm1::*click)());
   QLabel* AddLabel(Label& model, const char* name, QWidget* parent, QPoint position, int fontPixels,
-                   bool bold, QColor colour);
+                   bool bold, QColor colour, Anchor anchor);
   void AddShortcuts();
   void Watch(Control& model);
   void ScheduleSync();
@@ -70,12 +89,17 @@ class MainWindow : public QWidget {
   // Takes what the user typed into a box into its model; what GBK cannot hold is refused on the
   // spot, with a word on which character it was.
   void EditedByUser(QLineEdit* box, Edit& model, const QString& text);
-  // Enter in the find box: the query is looked up and kept for this run.
+  // A short word under a box, about what was just typed into it.
+  void ShowTip(QWidget* box, const QString& tip);
+  // Enter in the find box: the query is looked up and kept for this run; what it left aside is
+  // told under the box.
   void LookUpQuery();
   // Up and Down in the find box: an older or a newer query of this run.
   void RecallQuery(int older);
   // The form asked for a stroke order, or for it again: the view opens on its first request.
   void ShowStrokeOrder();
+  // The listing's size, right-aligned with the text pane above it.
+  void PlaceListingSize();
   void FitOuterSize();
   void LayOut();
   // One step of a Ctrl+wheel turn, in either direction.
@@ -89,15 +113,19 @@ class MainWindow : public QWidget {
   int recalled_ = -1;  // the query of the find box's list in the box, or -1 for the user's own
   QFrame* panel_ = nullptr;
   QPushButton* helpButton_ = nullptr;
+  QLabel* label9_ = nullptr;
   QLabel* label2_ = nullptr;
   StrokeOrderWindow* strokeOrder_ = nullptr;
+  TransientNotice* notice_ = nullptr;
   std::vector<ShownLabel> labels_;
-  // The controls under the grid, which follow the bottom edge, and those under the details
-  // panel, which follow the bottom-right corner, at their design places.
-  std::vector<std::pair<QWidget*, QPoint>> underGrid_;
-  std::vector<std::pair<QWidget*, QPoint>> underPanel_;
+  std::vector<Placed> placed_;
   std::vector<Text> shownMemoLines_;
   int zoom_ = kDesignZoom;
+  // The client area at the design size: the design's outer size less the window's frame.
+  QSize designClient_;
+  // The largest scale of the controls at which the window fits its screen, and their scale now.
+  double fitScale_ = 1;
+  double controlScale_ = 1;
   double panelScale_ = 1;
   int wheelTurn_ = 0;  // the part of a wheel turn not yet taken as a zoom step
   bool syncPending_ = false;

@@ -26,5 +26,7 @@ struct Coverage {
   int strokesWithRadical = 0;               // of those, with their radical's strokes marked
   int radicalsWhole = 0;                    // marked whole: the character is its radical
   int radicalsFoundByShape = 0;             // marked where the stroke data leaves the radical out
+  int strokeCountsDiffering = 0;           // characters whose stroke data has more or fewer
+                                            // strokes than Unihan counts
   std::map<std::string, size_t> fileSizes;  // by file name on disk
 };

@@ -14,6 +14,7 @@
 #include "datagen/sources/hanzi_writer_data.h"
 #include "datagen/sources/source_files.h"
 #include "datagen/sources/unihan.h"
+#include "datagen/sources/word_frequencies.h"
 #include "datagen/writers/component_index.h"
 #include "datagen/writers/data_files.h"
 #include "datagen/writers/database_file.h"
@@ -54,6 +55,8 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
   std::map<char32_t, CharacterStrokes> strokeData = ReadHanziWriterData(paths.strokes);
   MarkMissingRadicals(strokeData, unihan, radicals, coverage);
   StrokesByCode strokes = StrokesOfGbkCharacters(std::move(strokeData), coverage);
+  const WordFrequencies frequencies =
+      ParseWordFrequencies(ReadPlainFile(paths.words), paths.words.filename().string());
 
   std::vector<CharacterEntry> characters =
       BuildCharacterTable(unihan, radicals, decompositions, coverage);
@@ -67,7 +70,7 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
   files.radicalIndex = RadicalIndexText(characters, radicals, unihan);
   files.componentIndex = ComponentIndexText(characters);
   files.hardToFind = HardToFindText(characters);
-  files.explanation = ExplanationText(characters, unihan, cedict, strokes, coverage);
+  files.explanation = ExplanationText(characters, unihan, cedict, frequencies, strokes, coverage);
   files.strokes = StrokeFileBytes(strokes);
   files.strokeLicence = ReadPlainFile(paths.strokes / "ARPHICPL.TXT");
   files.help = HelpText(paths.helpTexts / "with_explanations.txt");

@@ -8,8 +8,8 @@ if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 # Packages every build needs; datagen reads the JSON of the stroke data with nlohmann/json.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
   nlohmann-json3-dev fonts-dejavu-core fonts-wqy-microhei fonts-arphic-uming)
-# The open data that datagen reads.
-DATA_PACKAGES=(unicode-data libbz2-dev nodejs ca-certificates)
+# The open data that datagen reads: Unihan, and the word frequencies of the jieba segmenter.
+DATA_PACKAGES=(unicode-data python3-jieba libbz2-dev nodejs ca-certificates)
 # What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures,
 # the desktop's validators of the menu entry and the AppStream metadata, Debian's reader of
 # machine-readable copyright files, the REUSE linter of every file's licence, and poppler's

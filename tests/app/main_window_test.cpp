@@ -19,6 +19,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <filesystem>
 
 #include "app/design_font.h"
@@ -115,6 +116,65 @@ class MainWindowTest : public QObject {
 
   // Every character of the code tables is drawn: with a glyph that has an outline, from whichever
   // font of the list supplies it. Only GBK's private-use areas and the ideographic space have none.
+  // No visible control covers another, in any view and at any zoom: the help button over the
+  // details panel's corner is the design's one overlap.
+  void NoTwoVisibleControlsOverlapInAnyView_data() {
+    QTest::addColumn<int>("zoom");
+    for (int zoom : {50, 100, 200}) QTest::addRow("zoom %d", zoom) << zoom;
+  }
+
+  void NoTwoVisibleControlsOverlapInAnyView() {
+    QFETCH(int, zoom);
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    MainWindow& window = open.window;
+    TForm1& form = open.form;
+    window.SetZoom(zoom);
+    const std::vector<std::pair<const char*, std::function<void()>>> views = {
+        {"qu-wei table", [&] { form.BitBtn5Click(); }},
+        {"internal-code table", [&] { form.BitBtn6Click(); }},
+        {"symbols", [&] { form.BitBtn8Click(); }},
+        {"pinyin index", [&] { form.BitBtn1Click(); }},
+        {"stroke index", [&] { form.BitBtn2Click(); }},
+        {"radical index", [&] { form.BitBtn3Click(); }},
+        {"component index", [&] { form.BitBtn4Click(); }},
+        {"hard-to-find", [&] { form.BitBtn7Click(); }},
+        {"a listing", [&] { form.LookUp(Gbk("ma")); }},
+        {"a character", [&] { form.LookUp(Gbk("好")); }},
+        {"components collected", [&] { form.Edit1.SetText(Gbk("口")); }},
+        {"component search", [&] { form.Edit1DblClick(); }},
+        {"back to the qu-wei table", [&] { form.BitBtn5Click(); }},
+    };
+    for (const auto& [view, show] : views) {
+      window.Dispatch(show);
+      QCoreApplication::processEvents();
+      QList<QWidget*> shown;
+      for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->isWindow()) continue;
+        if (control->parentWidget() != &window && control->parentWidget()->objectName() != "Panel1")
+          continue;  // the parts of a control
+        shown << control;
+      }
+      // What shows of a control: a label of the panel is cut at the panel's edge.
+      auto shownRect = [&](QWidget* control) {
+        const QRect rect(control->mapTo(&window, QPoint()), control->size());
+        QWidget* parent = control->parentWidget();
+        return parent == &window ? rect : rect & QRect(parent->pos(), parent->size());
+      };
+      for (QWidget* a : shown) {
+        const QRect aRect = shownRect(a);
+        for (QWidget* b : shown) {
+          if (a >= b || a == b->parentWidget() || b == a->parentWidget()) continue;
+          const QStringList pair = QStringList{a->objectName(), b->objectName()};
+          if (pair.contains("BitBtn9") && pair.contains("Panel1")) continue;
+          const QRect bRect = shownRect(b);
+          QVERIFY2(!aRect.intersects(bRect),
+                   qPrintable(QString("%1: %2 and %3").arg(view, pair[0], pair[1])));
+        }
+      }
+    }
+  }
+
   void EveryGbkCharacterIsDrawn() {
     const QFont font = DesignFont(16);
     QStringList missing;
