@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "platform/conversions.h"
-#include "platform/gbk.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -60,15 +60,16 @@ void StrokeOrder::Replay() {
 }
 
 Text StrokeOrder::Caption() const {
-  if (!strokes_) return Gbk("笔顺");
-  return Gbk("笔顺：") + character_ + Gbk("（") +
-         IntToStr(static_cast<int>(strokes_->strokes.size())) + Gbk(" 笔）");
+  if (!strokes_) return Tr("StrokeOrder", "笔顺");
+  return WithArgs(Tr("StrokeOrder", "笔顺：%1（%2 笔）"),
+                  {character_, IntToStr(static_cast<int>(strokes_->strokes.size()))});
 }
 
 Text StrokeOrder::Message() const {
   if (strokes_) return {};
-  if (character_.empty()) return Gbk("详细信息中没有汉字。先双击一个汉字，再看它的笔顺。");
-  return Gbk("“") + character_ + Gbk("”没有笔顺数据。");
+  if (character_.empty())
+    return Tr("StrokeOrder", "详细信息中没有汉字。先双击一个汉字，再看它的笔顺。");
+  return WithArgs(Tr("StrokeOrder", "“%1”没有笔顺数据。"), {character_});
 }
 
 int StrokeOrder::Duration() const {
