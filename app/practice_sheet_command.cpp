@@ -3,6 +3,7 @@
 
 #include "app/practice_sheet_command.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -26,6 +27,14 @@ class StandardErrorDialogs : public Dialogs {
     std::fprintf(stderr, "%s\n", GbkToUtf8(message).c_str());
   }
 };
+
+// A relative file name is the user's: it names a file in the folder the launcher was started
+// from, not in the data folder the program runs in.
+QString UsersFile(const std::string& fileName) {
+  const QString name = QString::fromLocal8Bit(fileName);
+  const QString startedIn = qEnvironmentVariable("VESKORA_STARTED_IN");
+  return startedIn.isEmpty() ? name : QDir(startedIn).filePath(name);
+}
 
 void Say(const QString& text) {
   std::fprintf(stderr, "veskora: %s\n", qUtf8Printable(text));
@@ -61,7 +70,7 @@ int RunPracticeSheetCommand(int& argc, char* argv[], const std::string& text,
                                     "“%1”没有笔顺数据：只有范字和描红的格子。")
             .arg(QString::fromStdString(GbkToUtf8(character.character))));
   }
-  const QString out = QString::fromLocal8Bit(fileName);
+  const QString out = UsersFile(fileName);
   if (!WritePracticeSheetPdf(out, sheet)) {
     Say(QCoreApplication::translate("PracticeSheetCommand", "无法写入“%1”。").arg(out));
     return 1;

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTransform>
 #include <cmath>
 
 #include "app/design_font.h"
@@ -124,16 +125,25 @@ class SheetPainter {
       return;
     }
     const double side = rect.width() * kCharacterPart;
-    painter_.save();
-    painter_.translate(rect.center() - QPointF(side / 2, side / 2));
-    painter_.scale(side / kStrokeGridSize, side / kStrokeGridSize);
-    painter_.setPen(Qt::NoPen);
+    QTransform toBox;
+    toBox.translate(rect.center().x() - side / 2, rect.center().y() - side / 2);
+    toBox.scale(side / kStrokeGridSize, side / kStrokeGridSize);
     const int drawn = box.kind == SheetBoxKind::kSequence ? box.strokes : int(outlines.size());
     for (int k = 0; k < drawn; ++k) {
       const bool isNew = box.kind == SheetBoxKind::kSequence && k == drawn - 1;
-      painter_.fillPath(outlines[k], isNew ? kNewStrokeInk : ink);
+      painter_.fillPath(OnDevicePixels(toBox.map(outlines[k])), isNew ? kNewStrokeInk : ink);
     }
-    painter_.restore();
+  }
+
+  // The path with its points on whole pixels of the device, finer than print shows: a PDF writes
+  // a whole number in half the bytes of a fraction, and compressing the pages' bytes is most of
+  // what a sheet costs.
+  static QPainterPath OnDevicePixels(QPainterPath path) {
+    for (int i = 0; i < path.elementCount(); ++i) {
+      const QPainterPath::Element element = path.elementAt(i);
+      path.setElementPositionAt(i, std::round(element.x), std::round(element.y));
+    }
+    return path;
   }
 
   QPainter& painter_;

@@ -12,6 +12,7 @@
 #include "bench/form_benchmarks.h"
 #include "bench/grid_paint.h"
 #include "bench/input_to_paint.h"
+#include "bench/practice_sheet.h"
 #include "bench/stroke_order.h"
 #include "bench/table_reporter.h"
 #include "bench/whole_process.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   RegisterGridPaint(registry);
   RegisterInputToPaint(registry);
   RegisterStrokeOrder(registry);
+  RegisterPracticeSheet(registry);
   RegisterWholeProcess(registry, VESKORA_FIRST_PAINT_PROGRAM, VESKORA_BARE_FIRST_PAINT_PROGRAM);
   TableReporter reporter(registry.Rows());
   benchmark::RunSpecifiedBenchmarks(&reporter);

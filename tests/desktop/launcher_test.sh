@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed launcher, started from several places and ways: the window comes up with all
 # data loaded, in the installed data folder, unless the folder it is started in holds the
-# dictionary's data files, which it then uses.
+# dictionary's data files, which it then uses. A file named on its command line is in the folder
+# it was started from.
 #   launcher_test.sh PREFIX WINDOW_PROBE WORK_DIR
 prefix=$1 probe=$2 work=$3
 installedData=$(cd "$prefix/share/veskora" && pwd -P)
@@ -53,5 +54,17 @@ case_ "in a folder with data of its own" \
 # One file is not a dictionary: the installed data is used.
 case_ "in a folder with the character database alone" \
   "$work/database only" "$installedData" "$prefix/bin/veskora"
+
+# A practice sheet written through the launcher lands where the user started it, not in the data
+# folder the program runs in.
+said=$(cd "$work/unrelated" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  timeout 60 "$prefix/bin/veskora" --practice-sheet 好 sheet.pdf 2>&1)
+if [ -s "$work/unrelated/sheet.pdf" ] && [ ! -e "$installedData/sheet.pdf" ]; then
+  echo "ok: a practice sheet from the command line, in the folder it was started from"
+else
+  echo "FAIL: the practice sheet is not in $work/unrelated"
+  printf '%s\n' "$said" | sed 's/^/  | /'
+  failures=$((failures + 1))
+fi
 
 [ $failures -eq 0 ]
