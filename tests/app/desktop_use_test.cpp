@@ -232,7 +232,8 @@ class DesktopUseTest : public QObject {
       open.window.SetZoom(zoom);
       GridWidget* grid = SelectCell(open, 1, 2);
       for (int i = 0; i < 3; ++i) QTest::keyClick(grid, Qt::Key_PageDown);
-      const QRect current = grid->CellRect(open.form.StringGrid1.Col(), open.form.StringGrid1.Row());
+      const QRect current =
+          grid->CellRect(open.form.StringGrid1.Col(), open.form.StringGrid1.Row());
       QVERIFY2(grid->viewport()->rect().contains(current), qPrintable(QString::number(zoom)));
       QVERIFY(open.form.StringGrid1.Row() > 2);
     }
