@@ -23,6 +23,7 @@ const Text kSymbolKey = Gbk("符号");
 }  // namespace
 
 void TForm1::StringGrid1DblClick() {
+  const Action action(*this);
   Grid& grid = StringGrid1;
   auto viewKey = [&] { return grid.Cell(0, 1); };
   auto columnTitle = [&] { return grid.Cell(grid.Col(), 1); };
@@ -42,6 +43,7 @@ void TForm1::StringGrid1DblClick() {
     Label4.SetCaption({});
     Label7.SetCaption({});
     SortGridRows(grid, 2, grid.RowCount() - 1, grid.Col());
+    NoteSort(grid.Col());
   }
   // After a sort the current cell holds whatever record the sort moved into it.
   if (currentText().empty()) return;

@@ -36,6 +36,7 @@ int StrokeCountOf(std::string_view record) {
 }  // namespace
 
 void TForm1::LookUp(const Text& query) {
+  const Action action(*this);
   const Text text = TrimBlanks(query);
   if (text.empty()) return;
   if (LookUpCharacters(DistinctCharacters(text))) return;

@@ -1,0 +1,245 @@
+// SPDX-FileCopyrightText: 2026 The Veskora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The back-and-forward history on the small dictionary: every view and every character shown is
+// a step, whatever path led to it, and going back or forward shows a step again as it was left.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/gbk.h"
+#include "platform/platform_error.h"
+#include "state/character_lists.h"
+#include "support/started_form.h"
+
+namespace {
+
+// Everything the window shows of the form: the whole main grid, the hint, the details panel, the
+// component box and the text pane.
+struct Shown {
+  std::vector<std::vector<Text>> rows;
+  int fixedRows, col, row, leftCol, topRow;
+  std::vector<int> widths;
+  Text hint, label2, label3, label4, label6, label7, components;
+  bool panelVisible;
+  std::vector<Text> memo;
+  bool operator==(const Shown&) const = default;
+};
+
+// Names what differs, for a failure's message.
+void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << "view " << GbkToUtf8(shown.rows.size() > 1 ? shown.rows[1][0] : Text()) << ", "
+       << shown.rows.size() << " rows, first column";
+  for (size_t r = 2; r < shown.rows.size() && r < 12; ++r)
+    *out << " " << GbkToUtf8(shown.rows[r][1]);
+  *out << "; cell " << shown.col << "," << shown.row << " top-left " << shown.leftCol << ","
+       << shown.topRow << "; fixed rows " << shown.fixedRows << "; panel "
+       << (shown.panelVisible ? "shown " : "hidden ") << GbkToUtf8(shown.label2) << " | "
+       << GbkToUtf8(shown.label3) << " | " << GbkToUtf8(shown.label4) << " | "
+       << GbkToUtf8(shown.label7) << "; hint " << GbkToUtf8(shown.hint) << "; box "
+       << GbkToUtf8(shown.components) << " " << GbkToUtf8(shown.label6) << "; memo "
+       << shown.memo.size() << " lines " << (shown.memo.empty() ? "" : GbkToUtf8(shown.memo[0]))
+       << "; widths";
+  for (int width : shown.widths)
+    *out << " " << width;
+  for (const auto& row : shown.rows)
+    for (const Text& cell : row)
+      *out << "," << GbkToUtf8(cell);
+}
+
+class HistoryTest : public StartedFormTest {
+ protected:
+  Shown Now() const {
+    const Grid& grid = form.StringGrid1;
+    Shown shown{};
+    for (int r = 0; r < grid.RowCount(); ++r)
+      shown.rows.push_back(grid.RowTexts(r));
+    for (int c = 0; c < grid.ColCount(); ++c)
+      shown.widths.push_back(grid.ColWidth(c));
+    shown.fixedRows = grid.FixedRows();
+    shown.col = grid.Col();
+    shown.row = grid.Row();
+    shown.leftCol = grid.LeftCol();
+    shown.topRow = grid.TopRow();
+    shown.hint = form.Label1.Caption();
+    shown.label2 = form.Label2.Caption();
+    shown.label3 = form.Label3.Caption();
+    shown.label4 = form.Label4.Caption();
+    shown.label6 = form.Label6.Caption();
+    shown.label7 = form.Label7.Caption();
+    shown.components = form.Edit1.GetText();
+    shown.panelVisible = form.Panel1.Visible();
+    shown.memo = form.memo1.Lines();
+    return shown;
+  }
+  void DoubleClick(std::string_view utf8) {
+    Select(Gbk(utf8));
+    form.StringGrid1DblClick();
+  }
+  int StepsBack() {
+    int steps = 0;
+    while (form.CanGoBack()) {
+      form.BitBtn10Click();
+      ++steps;
+    }
+    return steps;
+  }
+  std::string LookedUp() {
+    std::string text;
+    for (const KeptCharacter& entry : form.History1.Characters())
+      text += GbkToUtf8(entry.character);
+    return text;
+  }
+};
+
+TEST_F(HistoryTest, StartUpIsTheFirstStepAndNothingIsAheadOrBehind) {
+  EXPECT_FALSE(form.CanGoBack());
+  EXPECT_FALSE(form.CanGoForward());
+  const Shown start = Now();
+  form.BitBtn10Click();
+  form.BitBtn11Click();
+  EXPECT_EQ(Now(), start);
+  EXPECT_EQ(form.ShownCharacter(), "");
+}
+
+// Each way of building a view, and of showing a character: the state it leads to is shown again,
+// cell for cell, after two more steps and going back over them, and the later one going forward.
+TEST_F(HistoryTest, GoingBackShowsTheStepAsItWasLeftAndForwardTheStepAfter) {
+  struct Case {
+    const char* path;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"a code table's character", [&] { DoubleClick("好"); }},
+      {"a code table scrolled down",
+       [&] {
+         form.BitBtn6Click();
+         Select(5, 40);
+         form.StringGrid1.SetTopLeft(1, 35);
+       }},
+      {"the symbols' symbol",
+       [&] {
+         form.BitBtn8Click();
+         DoubleClick("★");
+       }},
+      {"an index view", [&] { form.BitBtn1Click(); }},
+      {"an index value's listing",
+       [&] {
+         form.BitBtn3Click();
+         DoubleClick("口");
+       }},
+      {"a listing sorted twice",
+       [&] {
+         form.BitBtn3Click();
+         DoubleClick("口");
+         Select(3, 2);
+         form.StringGrid1DblClick();
+         Select(4, 3);
+         form.StringGrid1DblClick();
+       }},
+      {"a listing's character",
+       [&] {
+         form.BitBtn3Click();
+         DoubleClick("女");
+         Select(1, 3);
+         form.StringGrid1DblClick();
+       }},
+      {"the component search",
+       [&] {
+         form.BitBtn4Click();
+         DoubleClick("女");
+         DoubleClick("子");
+         form.Edit1DblClick();
+         form.Edit1.SetText(Gbk("口"));
+       }},
+      {"the find box's characters", [&] { form.LookUp(Gbk("口好")); }},
+      {"the find box's pinyin", [&] { form.LookUp(Gbk("ma")); }},
+      {"the find box's stroke count", [&] { form.LookUp(Gbk("6")); }},
+      {"the help text over a character",
+       [&] {
+         form.LookUp(Gbk("好"));
+         form.BitBtn9Click();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    form.BitBtn5Click();
+    c.act();
+    const Shown step = Now();
+    form.BitBtn7Click();
+    form.LookUp(Gbk("口"));
+    const Shown later = Now();
+
+    form.BitBtn10Click();
+    form.BitBtn10Click();
+    EXPECT_EQ(Now(), step);
+    form.BitBtn11Click();
+    form.BitBtn11Click();
+    EXPECT_EQ(Now(), later);
+    EXPECT_FALSE(form.CanGoForward());
+  }
+}
+
+TEST_F(HistoryTest, GoingSomewhereNewAfterGoingBackDropsTheStepsAhead) {
+  form.BitBtn1Click();
+  form.BitBtn2Click();
+  form.BitBtn10Click();
+  EXPECT_TRUE(form.CanGoForward());
+  form.LookUp(Gbk("好"));
+  EXPECT_FALSE(form.CanGoForward());
+  EXPECT_EQ(StepsBack(), 2);  // the pinyin index and the qu-wei table lie behind
+  EXPECT_EQ(form.StringGrid1.Cell(0, 1), Gbk("区位码"));
+}
+
+// One user action is one step, whatever handlers it runs, and the same step is not added twice.
+TEST_F(HistoryTest, EachActionMakesOneStepAndTheSameStepIsNotAddedAgain) {
+  form.BitBtn5Click();
+  DoubleClick("好");
+  DoubleClick("好");
+  form.BitBtn6Click();
+  form.BitBtn6Click();
+  // A search without result shows the qu-wei table again, with its own message: one step.
+  form.Edit1.SetText(Gbk("马子"));
+  form.Edit1DblClick();
+  ASSERT_EQ(form.dialogs().messages.size(), 1u);
+  EXPECT_EQ(StepsBack(), 3);
+}
+
+TEST_F(HistoryTest, AnActionThatFailsMakesNoStep) {
+  std::filesystem::remove("veskpy.dhf");
+  form.BitBtn2Click();
+  EXPECT_THROW(form.BitBtn1Click(), PlatformError);
+  EXPECT_EQ(StepsBack(), 1);
+}
+
+TEST_F(HistoryTest, KeepsTheLastHundredSteps) {
+  const char* views[] = {"1", "2", "3", "5", "6", "7", "8", "9", "12"};
+  for (int i = 0; i < 120; ++i)
+    form.LookUp(Gbk(views[i % std::size(views)]));
+  EXPECT_EQ(StepsBack(), 99);
+}
+
+TEST_F(HistoryTest, TheCharactersLookedUpAreKeptNewestFirstWithTheirDay) {
+  const std::string before = Today();
+  form.LookUp(Gbk("好"));
+  form.BitBtn3Click();
+  DoubleClick("口");  // a listing shows no character
+  Select(1, 2);
+  form.StringGrid1DblClick();  // 吗
+  form.LookUp(Gbk("好"));
+  form.BitBtn8Click();
+  DoubleClick("★");
+  // Going back shows a character again but does not look it up.
+  form.BitBtn10Click();
+  form.BitBtn10Click();
+  EXPECT_EQ(LookedUp(), "★好吗");
+  for (const KeptCharacter& entry : form.History1.Characters()) {
+    EXPECT_TRUE(entry.day == before || entry.day == Today()) << entry.day;
+  }
+  form.ClearHistory();
+  EXPECT_EQ(LookedUp(), "");
+  EXPECT_TRUE(form.CanGoBack());  // the steps stay
+}
+
+}  // namespace
