@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -20,9 +22,13 @@
 #include <exception>
 
 #include "app/design_font.h"
+#include "app/favourites_window.h"
 #include "app/grid_widget.h"
+#include "app/history_window.h"
 #include "app/settings.h"
 #include "app/stroke_order_window.h"
+#include "app/user_state.h"
+#include "app/window_placement.h"
 #include "app/window_layout.h"
 #include "form/error_box.h"
 #include "platform/gbk.h"
@@ -54,6 +60,24 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 }
 
 int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
+
+// The favourite toggle stands in the details panel's bottom-right corner, right of the codes and
+// under the readings, which are the widest lines the panel shows.
+const QRect kFavouriteButton(400, 86, 22, 23);
+// Keys that act wherever the focus is, though a text box would take them for its own editing.
+const QKeySequence kToggleFavouriteKey(Qt::CTRL | Qt::Key_D);
+
+// Sees the events of the whole application before their receivers do. It is an object of its
+// own: the window's own filter watches some of its controls, and would see their events twice.
+class EventTap : public QObject {
+ public:
+  EventTap(QObject* parent, std::function<bool(QObject*, QEvent*)> tap)
+      : QObject(parent), tap_(std::move(tap)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override { return tap_(watched, event); }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> tap_;
+};
 
 // The keys of a standard action, and `key` among them whatever the desktop's key scheme.
 QList<QKeySequence> KeysOf(QKeySequence::StandardKey action, const QKeySequence& key) {
@@ -137,6 +161,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   find_->installEventFilter(this);
   find_->lineEdit()->installEventFilter(this);
   tabOrder.push_back(find_);
+  const size_t afterFindBox = tabOrder.size();
 
   tabOrder.push_back(AddButton("BitBtn8", "全角符号", {296, 672, 89, 25}, &TForm1::BitBtn8Click));
 
@@ -156,6 +181,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   // The help button lies over the panel's corner but belongs to the window.
   helpButton_ = AddButton("BitBtn9", "使用说明", {928, 528, 75, 25}, &TForm1::BitBtn9Click);
   tabOrder.push_back(helpButton_);
+  const std::vector<QWidget*> stateButtons = AddStateButtons();
+  tabOrder.insert(tabOrder.begin() + static_cast<long>(afterFindBox), stateButtons.begin(),
+                  stateButtons.end());
 
   for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
@@ -163,7 +191,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     auto* widget = findChild<QWidget*>(name);
     underGrid_.emplace_back(widget, widget->pos());
   }
-  for (const char* name : {"Label8", "Edit2"}) {
+  for (const char* name : {"Label8", "Edit2", "BitBtn10", "BitBtn11", "BitBtn13", "BitBtn14"}) {
     auto* widget = findChild<QWidget*>(name);
     underPanel_.emplace_back(widget, widget->pos());
   }
@@ -174,6 +202,10 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     Watch(*model);
   }
   form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
+  WatchKeptLists();
+  // Before any control: the keys and mouse buttons of the whole window.
+  QApplication::instance()->installEventFilter(new EventTap(
+      this, [this](QObject* watched, QEvent* event) { return ActsWindowWide(watched, event); }));
   SetSettingsNoticeHandler([this](const QString& notice) {
     QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), notice);
   });
@@ -182,14 +214,77 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
 QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect geometry,
                                    void (TForm1::*click)()) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), this);
+  return AddButton(
+      name, QString::fromUtf8(caption), geometry,
+      [this, click] { Dispatch(std::bind_front(click, &form_)); }, this);
+}
+
+QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
+                                   std::function<void()> clicked, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
   button->setFont(DesignFont(15));
   SetTextColour(button, QPalette::ButtonText, kRed);
-  connect(button, &QPushButton::clicked, this,
-          [this, click] { Dispatch(std::bind_front(click, &form_)); });
+  connect(button, &QPushButton::clicked, this, std::move(clicked));
   return button;
+}
+
+std::vector<QWidget*> MainWindow::AddStateButtons() {
+  struct StateButton {
+    const char* name;
+    QString caption;
+    QRect geometry;
+    std::function<void()> clicked;
+    QString accessibleName;
+    QString description;
+  };
+  const StateButton row[] = {
+      {"BitBtn10", tr("◀"), {720, 672, 28, 25}, [this] { Dispatch([this] { form_.BitBtn10Click(); }); },
+       tr("后退"), tr("回到上一步看的表和字（Alt+左箭头）")},
+      {"BitBtn11", tr("▶"), {750, 672, 28, 25}, [this] { Dispatch([this] { form_.BitBtn11Click(); }); },
+       tr("前进"), tr("回到后退之前看的表和字（Alt+右箭头）")},
+      {"BitBtn13", tr("历史"), {858, 672, 70, 25}, [this] { ShowHistory(); }, tr("历史"),
+       tr("列出查过的字（Ctrl+Shift+H）")},
+      {"BitBtn14", tr("收藏"), {932, 672, 77, 25}, [this] { ShowFavourites(); }, tr("收藏"),
+       tr("列出收藏的字（Ctrl+Shift+O）")},
+  };
+  std::vector<QWidget*> buttons;
+  for (const StateButton& button : row) {
+    QPushButton* added = AddButton(button.name, button.caption, button.geometry, button.clicked, this);
+    added->setAccessibleName(button.accessibleName);
+    added->setAccessibleDescription(button.description);
+    added->setToolTip(button.description);
+    buttons.push_back(added);
+  }
+  backButton_ = static_cast<QPushButton*>(buttons[0]);
+  forwardButton_ = static_cast<QPushButton*>(buttons[1]);
+
+  favouriteButton_ = AddButton(
+      "BitBtn15", tr("☆"), kFavouriteButton,
+      [this] { Dispatch([this] { form_.BitBtn15Click(); }); }, panel_);
+  favouriteButton_->setCheckable(true);
+  favouriteButton_->setAccessibleName(tr("收藏这个字"));
+  buttons.push_back(favouriteButton_);
+  return buttons;
+}
+
+void MainWindow::WatchKeptLists() {
+  const auto watch = [this](KeptCharacters& list, bool& changed) {
+    list.SetChangeListener([this, &changed] {
+      changed = true;
+      ScheduleSync();
+    });
+    const ListKind kind = list.Kind();
+    list.SetNoticeListener([this, kind](const StateNotice& notice) {
+      const QString text = NoticeText(kind, notice);
+      QTimer::singleShot(0, this, [this, text] {
+        QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), text);
+      });
+    });
+  };
+  watch(form_.History1, historyChanged_);
+  watch(form_.Favourites1, favouritesChanged_);
 }
 
 QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QPoint position,
@@ -226,6 +321,15 @@ void MainWindow::AddShortcuts() {
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->lineEdit()->selectAll();
   });
+  add(KeysOf(QKeySequence::Back, QKeySequence(Qt::ALT | Qt::Key_Left)),
+      [this] { Dispatch([this] { form_.BitBtn10Click(); }); });
+  add(KeysOf(QKeySequence::Forward, QKeySequence(Qt::ALT | Qt::Key_Right)),
+      [this] { Dispatch([this] { form_.BitBtn11Click(); }); });
+  add({kToggleFavouriteKey}, [this] { Dispatch([this] { form_.BitBtn15Click(); }); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}, [this] { ShowHistory(); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, [this] { ShowFavourites(); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+      [this] { Dispatch([this] { form_.CopyView(); }); });
 }
 
 void MainWindow::Watch(Control& model) {
@@ -252,6 +356,17 @@ void MainWindow::Sync() {
     shown.label->setVisible(shown.model->Visible() && !blank);
   }
   panel_->setVisible(form_.Panel1.Visible());
+  backButton_->setEnabled(form_.CanGoBack());
+  forwardButton_->setEnabled(form_.CanGoForward());
+  const bool favourite = form_.ShownIsFavourite();
+  favouriteButton_->setEnabled(!form_.ShownCharacter().empty());
+  favouriteButton_->setChecked(favourite);
+  favouriteButton_->setText(favourite ? tr("★") : tr("☆"));
+  favouriteButton_->setAccessibleDescription(favourite ? tr("把大字从收藏中去掉（Ctrl+D）")
+                                                       : tr("把大字加入收藏（Ctrl+D）"));
+  favouriteButton_->setToolTip(favouriteButton_->accessibleDescription());
+  RefreshIfShown(history_, historyChanged_);
+  RefreshIfShown(favourites_, favouritesChanged_);
   for (auto [box, model] : {std::pair{edit_, &form_.Edit1}, {find_->lineEdit(), &form_.Edit2}}) {
     const QString text = ToQt(model->GetText());
     if (box->text() != text) box->setText(text);
@@ -329,6 +444,56 @@ void MainWindow::ShowStrokeOrder() {
   strokeOrder_->Restart(this);
 }
 
+void MainWindow::ShowHistory() {
+  if (!history_) history_ = NewListWindow<HistoryWindow>();
+  ShowListWindow(history_, form_.History1, historyChanged_);
+}
+
+void MainWindow::ShowFavourites() {
+  if (!favourites_) favourites_ = NewListWindow<FavouritesWindow>();
+  ShowListWindow(favourites_, form_.Favourites1, favouritesChanged_);
+}
+
+template <typename Window>
+Window* MainWindow::NewListWindow() {
+  auto* window = new Window(form_, [this](const auto& handler) { Dispatch(handler); }, this);
+  PlaceBeside(window, this);
+  return window;
+}
+
+void MainWindow::ShowListWindow(ListWindow* window, KeptCharacters& list, bool& changed) {
+  Dispatch([&] { list.Reload(); });
+  window->Refresh();
+  changed = false;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void MainWindow::RefreshIfShown(ListWindow* window, bool& changed) {
+  if (window && window->isVisible() && std::exchange(changed, false)) window->Refresh();
+}
+
+bool MainWindow::ActsWindowWide(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  if (event->type() == QEvent::MouseButtonPress) {
+    switch (static_cast<QMouseEvent*>(event)->button()) {
+      case Qt::BackButton: Dispatch([this] { form_.BitBtn10Click(); }); return true;
+      case Qt::ForwardButton: Dispatch([this] { form_.BitBtn11Click(); }); return true;
+      default: return false;
+    }
+  }
+  // A text box that takes the key for its editing gets the key press itself instead of the
+  // shortcut; it is taken from it here.
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->keyCombination() == kToggleFavouriteKey[0]) {
+    Dispatch([this] { form_.BitBtn15Click(); });
+    return true;
+  }
+  return false;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_ && event->type() == QEvent::MouseButtonDblClick) {
     Dispatch([this] { form_.Edit1DblClick(); });
@@ -401,6 +566,11 @@ void MainWindow::LayOut() {
     shown.label->setFont(DesignFont(Scaled(shown.fontPixels, panelScale_), shown.bold));
     shown.label->adjustSize();
   }
+  favouriteButton_->setGeometry(
+      QRect(Scaled(kFavouriteButton.x(), panelScale_), Scaled(kFavouriteButton.y(), panelScale_),
+            Scaled(kFavouriteButton.width(), panelScale_),
+            Scaled(kFavouriteButton.height(), panelScale_)));
+  favouriteButton_->setFont(DesignFont(Scaled(15, panelScale_)));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "app/desktop_services.h"
 #include "app/main_window.h"
+#include "app/user_state.h"
 #include "bench/first_paint_end.h"
 #include "form/form1.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   QtClipboard clipboard;
   QtDialogs dialogs;
   TForm1 form(clipboard, dialogs);
+  KeepUserState(form);
   MainWindow window(form);
   FirstPaintEnd end(window, [&form] {
     return form.ListBox0.Count() > 2 && form.StringGrid2.RowCount() > 2 &&
