@@ -51,7 +51,10 @@ struct BrowsingStep {
   ViewRecipe view;
   // The character the details panel shows, or empty.
   Text character;
-  // The hint line and the details panel as the step showed them.
+  // The main grid's fixed rows and columns, which a view may keep from the one before it, the
+  // hint line and the details panel, as the step showed them.
+  int fixedCols = 1;
+  int fixedRows = 2;
   Text hint;
   bool panelVisible = true;
   Text label2;

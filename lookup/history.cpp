@@ -8,8 +8,9 @@
 // A step keeps how its view was built rather than the view: building it again takes a few
 // milliseconds, where a copy of a grid of 20,000 cells for each of a hundred steps would not be
 // small. The sorts the user then made are replayed in turn, since a quicksort's order depends on
-// the order it starts from. The hint, the details panel, the grid position, the component box and
-// the text pane are small, and kept.
+// the order it starts from. What a view keeps of the view before it (the grid's fixed rows), the
+// hint, the details panel, the grid position, the component box and the text pane are small, and
+// kept.
 #include <algorithm>
 #include <exception>
 
@@ -62,6 +63,8 @@ Text TForm1::ShownCharacter() const {
 BrowsingStep TForm1::StepShown() const {
   return {.view = view_,
           .character = ShownCharacter(),
+          .fixedCols = StringGrid1.FixedCols(),
+          .fixedRows = StringGrid1.FixedRows(),
           .hint = Label1.Caption(),
           .panelVisible = Panel1.Visible(),
           .label2 = Label2.Caption(),
@@ -131,6 +134,8 @@ void TForm1::ShowStep(const BrowsingStep& step) {
   }
   view_ = step.view;
 
+  grid.SetFixedCols(step.fixedCols);
+  grid.SetFixedRows(step.fixedRows);
   grid.SetCol(std::clamp(step.col, 0, grid.ColCount() - 1));
   grid.SetRow(std::clamp(step.row, 0, grid.RowCount() - 1));
   grid.SetTopLeft(step.leftCol, step.topRow);

@@ -19,7 +19,7 @@ namespace {
 // component box and the text pane.
 struct Shown {
   std::vector<std::vector<Text>> rows;
-  int fixedRows, col, row, leftCol, topRow;
+  int fixedCols, fixedRows, col, row, leftCol, topRow;
   std::vector<int> widths;
   Text hint, label2, label3, label4, label6, label7, components;
   bool panelVisible;
@@ -57,6 +57,7 @@ class HistoryTest : public StartedFormTest {
       shown.rows.push_back(grid.RowTexts(r));
     for (int c = 0; c < grid.ColCount(); ++c)
       shown.widths.push_back(grid.ColWidth(c));
+    shown.fixedCols = grid.FixedCols();
     shown.fixedRows = grid.FixedRows();
     shown.col = grid.Col();
     shown.row = grid.Row();
@@ -124,6 +125,11 @@ TEST_F(HistoryTest, GoingBackShowsTheStepAsItWasLeftAndForwardTheStepAfter) {
          DoubleClick("★");
        }},
       {"an index view", [&] { form.BitBtn1Click(); }},
+      // A listing of nothing leaves one fixed row, which the internal-code table keeps.
+      {"a code table after an empty listing", [&] {
+         form.LookUp(Gbk("1"));
+         form.BitBtn6Click();
+       }},
       {"an index value's listing",
        [&] {
          form.BitBtn3Click();
