@@ -5,8 +5,9 @@
 // start-up, then actions decoded from the rest of the input, each run as the window runs it (an
 // error ends the action and goes to the error box, and the next action runs). After every action
 // the current cell lies inside the counts, an error is one that this action may raise, nothing
-// empty reaches the clipboard, a component search that finds nothing leaves the qu-wei table, and
-// the stroke order shows the character of the details panel.
+// empty reaches the clipboard, a component search that finds nothing leaves the qu-wei table, the
+// stroke order shows the character of the details panel, and going back and forward again shows
+// just what was shown.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
@@ -73,7 +74,12 @@ enum class Action {
   kCopy,
   kStrokeOrder,
   kReplayStrokeOrder,
-  kMaxValue = kReplayStrokeOrder
+  kBack,
+  kForward,
+  kBackAndForward,
+  kToggleFavourite,
+  kCopyView,
+  kMaxValue = kCopyView
 };
 
 enum class Key {
@@ -94,16 +100,52 @@ enum class Key {
   abort();
 }
 
-// The window's one dispatch point: an error ends the handler and the window carries on.
+// The window's one dispatch point: an error ends the handler and the window carries on. Tells
+// whether the handler ended without one.
 template <typename Handler>
-void Dispatch(Handler handler, unsigned errors) {
+bool Dispatch(Handler handler, unsigned errors) {
   try {
     handler();
+    return true;
   } catch (const PlatformError& error) {
     const unsigned kind = KindOfPlatformMessage(error.Message());
     if (kind == 0) Finding("not a message of the platform", error.Message());
     if ((kind & errors) == 0) Finding("an error this action cannot raise", error.Message());
+    return false;
   }
+}
+
+// What the window shows of the form.
+struct Shown {
+  std::vector<std::vector<Text>> rows;
+  std::vector<int> widths;
+  int fixedCols, fixedRows, col, row, leftCol, topRow;
+  std::vector<Text> labels;
+  bool panelVisible;
+  Text components;
+  std::vector<Text> memo;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(const TForm1& form) {
+  const Grid& grid = form.StringGrid1;
+  Shown shown{};
+  for (int r = 0; r < grid.RowCount(); ++r) shown.rows.push_back(grid.RowTexts(r));
+  for (int c = 0; c < grid.ColCount(); ++c) shown.widths.push_back(grid.ColWidth(c));
+  shown.fixedCols = grid.FixedCols();
+  shown.fixedRows = grid.FixedRows();
+  shown.col = grid.Col();
+  shown.row = grid.Row();
+  shown.leftCol = grid.LeftCol();
+  shown.topRow = grid.TopRow();
+  for (const Label* label : {&form.Label1, &form.Label2, &form.Label3, &form.Label4, &form.Label6,
+                             &form.Label7}) {
+    shown.labels.push_back(label->Caption());
+  }
+  shown.panelVisible = form.Panel1.Visible();
+  shown.components = form.Edit1.GetText();
+  shown.memo = form.memo1.Lines();
+  return shown;
 }
 
 // Any GBK text: one-byte characters but NUL, and two-byte codes with a lead byte from 81 to FE
@@ -172,14 +214,15 @@ void PressKey(FormUnderTest& form, Key key) {
   Dispatch([&] { grid.MoveCurrentTowards(col, row); }, 0);
 }
 
-// Runs one action and tells whether it built a code table.
-bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
+// Runs one action and tells whether it built a code table. `shownIsAStep` tells whether the form
+// shows a step of its history as the user left it, which holds while no handler fails.
+bool Act(FormUnderTest& form, FuzzedDataProvider& input, bool& shownIsAStep) {
   Grid& grid = form.StringGrid1;
   switch (input.ConsumeEnum<Action>()) {
     case Action::kButton: {
       const Button& button =
           kButtons[input.ConsumeIntegralInRange<size_t>(0, std::size(kButtons) - 1)];
-      Dispatch([&] { (form.*button.click)(); }, button.errors);
+      shownIsAStep = Dispatch([&] { (form.*button.click)(); }, button.errors);
       return button.buildsCodeTable;
     }
     case Action::kClick: {
@@ -190,7 +233,7 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
     case Action::kDoubleClick: {
       const Place place = AnyCell(input, grid);
       Dispatch([&] { grid.Click(place.col, place.row); }, 0);
-      Dispatch([&] { form.StringGrid1DblClick(); }, kDoubleClickErrors);
+      shownIsAStep = Dispatch([&] { form.StringGrid1DblClick(); }, kDoubleClickErrors);
       break;
     }
     case Action::kKey:
@@ -208,7 +251,7 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
     }
     case Action::kDoubleClickEdit1: {
       const size_t messages = form.dialogs().messages.size();
-      Dispatch([&] { form.Edit1DblClick(); }, kListingErrors);
+      shownIsAStep = Dispatch([&] { form.Edit1DblClick(); }, kListingErrors);
       const bool foundNothing = form.dialogs().messages.size() > messages;
       if (foundNothing &&
           (grid.Cell(0, 1) != Gbk("区位码") || grid.ColCount() != 11 || grid.RowCount() != 722)) {
@@ -218,7 +261,7 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
     }
     case Action::kLookUp: {
       const Text query = GbkText(input);
-      Dispatch(
+      shownIsAStep = Dispatch(
           [&] {
             form.Edit2.SetText(query);
             form.LookUp(query);
@@ -242,6 +285,28 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
       break;
     case Action::kReplayStrokeOrder:
       Dispatch([&] { form.StrokeOrder1Click(); }, 0);
+      break;
+    // A step is shown again as it was built, with the same data: that cannot fail. Any step may
+    // be a code table.
+    case Action::kBack:
+      Dispatch([&] { form.BitBtn10Click(); }, 0);
+      return true;
+    case Action::kForward:
+      Dispatch([&] { form.BitBtn11Click(); }, 0);
+      return true;
+    case Action::kBackAndForward: {
+      if (!shownIsAStep || !form.CanGoBack()) break;
+      const Shown before = ShownBy(form);
+      Dispatch([&] { form.BitBtn10Click(); }, 0);
+      Dispatch([&] { form.BitBtn11Click(); }, 0);
+      if (!(ShownBy(form) == before)) Finding("back and forward again shows another view", "");
+      return true;
+    }
+    case Action::kToggleFavourite:
+      Dispatch([&] { form.BitBtn15Click(); }, 0);
+      break;
+    case Action::kCopyView:
+      Dispatch([&] { form.CopyView(); }, 0);
       break;
   }
   return false;
@@ -268,13 +333,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   const FuzzedDataFolder folder(input);
   FormUnderTest form;
-  Dispatch([&] { form.FormShow(); }, kStartUpErrors);
+  bool shownIsAStep = Dispatch([&] { form.FormShow(); }, kStartUpErrors);
   CheckInvariants(form);
   int codeTableBuilds = 0;
   for (int n = 0; n < kMaxActions && codeTableBuilds < kMaxCodeTableBuilds &&
                   input.remaining_bytes() > 0;
        ++n) {
-    if (Act(form, input)) ++codeTableBuilds;
+    if (Act(form, input, shownIsAStep)) ++codeTableBuilds;
     CheckInvariants(form);
   }
   return 0;
