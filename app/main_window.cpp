@@ -28,8 +28,8 @@
 #include "app/settings.h"
 #include "app/stroke_order_window.h"
 #include "app/user_state.h"
-#include "app/window_placement.h"
 #include "app/window_layout.h"
+#include "app/window_placement.h"
 #include "form/error_box.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
@@ -60,6 +60,10 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 }
 
 int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
+QRect Scaled(const QRect& rect, double scale) {
+  return {Scaled(rect.x(), scale), Scaled(rect.y(), scale), Scaled(rect.width(), scale),
+          Scaled(rect.height(), scale)};
+}
 
 // The favourite toggle stands in the details panel's bottom-right corner, right of the codes and
 // under the readings, which are the widest lines the panel shows.
@@ -214,9 +218,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
 QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect geometry,
                                    void (TForm1::*click)()) {
-  return AddButton(
-      name, QString::fromUtf8(caption), geometry,
-      [this, click] { Dispatch(std::bind_front(click, &form_)); }, this);
+  return AddButton(name, QString::fromUtf8(caption), geometry, Forwarded(click), this);
 }
 
 QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
@@ -230,43 +232,35 @@ QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRe
   return button;
 }
 
-std::vector<QWidget*> MainWindow::AddStateButtons() {
-  struct StateButton {
-    const char* name;
-    QString caption;
-    QRect geometry;
-    std::function<void()> clicked;
-    QString accessibleName;
-    QString description;
-  };
-  const StateButton row[] = {
-      {"BitBtn10", tr("◀"), {720, 672, 28, 25}, [this] { Dispatch([this] { form_.BitBtn10Click(); }); },
-       tr("后退"), tr("回到上一步看的表和字（Alt+左箭头）")},
-      {"BitBtn11", tr("▶"), {750, 672, 28, 25}, [this] { Dispatch([this] { form_.BitBtn11Click(); }); },
-       tr("前进"), tr("回到后退之前看的表和字（Alt+右箭头）")},
-      {"BitBtn13", tr("历史"), {858, 672, 70, 25}, [this] { ShowHistory(); }, tr("历史"),
-       tr("列出查过的字（Ctrl+Shift+H）")},
-      {"BitBtn14", tr("收藏"), {932, 672, 77, 25}, [this] { ShowFavourites(); }, tr("收藏"),
-       tr("列出收藏的字（Ctrl+Shift+O）")},
-  };
-  std::vector<QWidget*> buttons;
-  for (const StateButton& button : row) {
-    QPushButton* added = AddButton(button.name, button.caption, button.geometry, button.clicked, this);
-    added->setAccessibleName(button.accessibleName);
-    added->setAccessibleDescription(button.description);
-    added->setToolTip(button.description);
-    buttons.push_back(added);
-  }
-  backButton_ = static_cast<QPushButton*>(buttons[0]);
-  forwardButton_ = static_cast<QPushButton*>(buttons[1]);
+std::function<void()> MainWindow::Forwarded(void (TForm1::*handler)()) {
+  return [this, handler] { Dispatch(std::bind_front(handler, &form_)); };
+}
 
-  favouriteButton_ = AddButton(
-      "BitBtn15", tr("☆"), kFavouriteButton,
-      [this] { Dispatch([this] { form_.BitBtn15Click(); }); }, panel_);
+std::vector<QWidget*> MainWindow::AddStateButtons() {
+  const auto describe = [](QPushButton* button, const QString& name, const QString& description) {
+    button->setAccessibleName(name);
+    button->setAccessibleDescription(description);
+    button->setToolTip(description);
+    return button;
+  };
+  backButton_ = describe(
+      AddButton("BitBtn10", tr("◀"), {720, 672, 28, 25}, Forwarded(&TForm1::BitBtn10Click), this),
+      tr("后退"), tr("回到上一步看的表和字（Alt+左箭头）"));
+  forwardButton_ = describe(
+      AddButton("BitBtn11", tr("▶"), {750, 672, 28, 25}, Forwarded(&TForm1::BitBtn11Click), this),
+      tr("前进"), tr("回到后退之前看的表和字（Alt+右箭头）"));
+  const auto show = [this](void (MainWindow::*opens)()) { return std::bind_front(opens, this); };
+  QPushButton* history = describe(
+      AddButton("BitBtn13", tr("历史"), {858, 672, 70, 25}, show(&MainWindow::ShowHistory), this),
+      tr("历史"), tr("列出查过的字（Ctrl+Shift+H）"));
+  QPushButton* favourites = describe(AddButton("BitBtn14", tr("收藏"), {932, 672, 77, 25},
+                                               show(&MainWindow::ShowFavourites), this),
+                                     tr("收藏"), tr("列出收藏的字（Ctrl+Shift+O）"));
+  favouriteButton_ =
+      AddButton("BitBtn15", tr("☆"), kFavouriteButton, Forwarded(&TForm1::BitBtn15Click), panel_);
   favouriteButton_->setCheckable(true);
   favouriteButton_->setAccessibleName(tr("收藏这个字"));
-  buttons.push_back(favouriteButton_);
-  return buttons;
+  return {backButton_, forwardButton_, history, favourites, favouriteButton_};
 }
 
 void MainWindow::WatchKeptLists() {
@@ -322,14 +316,13 @@ void MainWindow::AddShortcuts() {
     find_->lineEdit()->selectAll();
   });
   add(KeysOf(QKeySequence::Back, QKeySequence(Qt::ALT | Qt::Key_Left)),
-      [this] { Dispatch([this] { form_.BitBtn10Click(); }); });
+      Forwarded(&TForm1::BitBtn10Click));
   add(KeysOf(QKeySequence::Forward, QKeySequence(Qt::ALT | Qt::Key_Right)),
-      [this] { Dispatch([this] { form_.BitBtn11Click(); }); });
-  add({kToggleFavouriteKey}, [this] { Dispatch([this] { form_.BitBtn15Click(); }); });
+      Forwarded(&TForm1::BitBtn11Click));
+  add({kToggleFavouriteKey}, Forwarded(&TForm1::BitBtn15Click));
   add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}, [this] { ShowHistory(); });
   add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, [this] { ShowFavourites(); });
-  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
-      [this] { Dispatch([this] { form_.CopyView(); }); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, Forwarded(&TForm1::CopyView));
 }
 
 void MainWindow::Watch(Control& model) {
@@ -456,7 +449,8 @@ void MainWindow::ShowFavourites() {
 
 template <typename Window>
 Window* MainWindow::NewListWindow() {
-  auto* window = new Window(form_, [this](const auto& handler) { Dispatch(handler); }, this);
+  const Dispatcher dispatch = [this](const auto& handler) { Dispatch(handler); };
+  auto* window = new Window(form_, dispatch, this);
   PlaceBeside(window, this);
   return window;
 }
@@ -478,17 +472,17 @@ bool MainWindow::ActsWindowWide(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
   if (event->type() == QEvent::MouseButtonPress) {
-    switch (static_cast<QMouseEvent*>(event)->button()) {
-      case Qt::BackButton: Dispatch([this] { form_.BitBtn10Click(); }); return true;
-      case Qt::ForwardButton: Dispatch([this] { form_.BitBtn11Click(); }); return true;
-      default: return false;
-    }
+    const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+    if (button != Qt::BackButton && button != Qt::ForwardButton) return false;
+    Dispatch(std::bind_front(
+        button == Qt::BackButton ? &TForm1::BitBtn10Click : &TForm1::BitBtn11Click, &form_));
+    return true;
   }
   // A text box that takes the key for its editing gets the key press itself instead of the
   // shortcut; it is taken from it here.
   if (event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->keyCombination() == kToggleFavouriteKey[0]) {
-    Dispatch([this] { form_.BitBtn15Click(); });
+    Dispatch(std::bind_front(&TForm1::BitBtn15Click, &form_));
     return true;
   }
   return false;
@@ -566,10 +560,7 @@ void MainWindow::LayOut() {
     shown.label->setFont(DesignFont(Scaled(shown.fontPixels, panelScale_), shown.bold));
     shown.label->adjustSize();
   }
-  favouriteButton_->setGeometry(
-      QRect(Scaled(kFavouriteButton.x(), panelScale_), Scaled(kFavouriteButton.y(), panelScale_),
-            Scaled(kFavouriteButton.width(), panelScale_),
-            Scaled(kFavouriteButton.height(), panelScale_)));
+  favouriteButton_->setGeometry(Scaled(kFavouriteButton, panelScale_));
   favouriteButton_->setFont(DesignFont(Scaled(15, panelScale_)));
 }
 

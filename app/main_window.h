@@ -58,8 +58,10 @@ class MainWindow : public QWidget {
                          void (TForm1::*click)());
   QPushButton* AddButton(const char* name, const QString& caption, QRect geometry,
                          std::function<void()> clicked, QWidget* parent);
+  // What runs a handler of the form through Dispatch, for a button, a key or a mouse button.
+  std::function<void()> Forwarded(void (TForm1::*handler)());
   // The buttons beside the find box and the favourite toggle in the details panel, with their
-  // names and descriptions for screen readers; the row's buttons follow the find box.
+  // names and descriptions for screen readers, in their order of Tab.
   std::vector<QWidget*> AddStateButtons();
   QLabel* AddLabel(Label& model, const char* name, QWidget* parent, QPoint position, int fontPixels,
                    bool bold, QColor colour);

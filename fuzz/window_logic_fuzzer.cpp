@@ -130,16 +130,18 @@ struct Shown {
 Shown ShownBy(const TForm1& form) {
   const Grid& grid = form.StringGrid1;
   Shown shown{};
-  for (int r = 0; r < grid.RowCount(); ++r) shown.rows.push_back(grid.RowTexts(r));
-  for (int c = 0; c < grid.ColCount(); ++c) shown.widths.push_back(grid.ColWidth(c));
+  for (int r = 0; r < grid.RowCount(); ++r)
+    shown.rows.push_back(grid.RowTexts(r));
+  for (int c = 0; c < grid.ColCount(); ++c)
+    shown.widths.push_back(grid.ColWidth(c));
   shown.fixedCols = grid.FixedCols();
   shown.fixedRows = grid.FixedRows();
   shown.col = grid.Col();
   shown.row = grid.Row();
   shown.leftCol = grid.LeftCol();
   shown.topRow = grid.TopRow();
-  for (const Label* label : {&form.Label1, &form.Label2, &form.Label3, &form.Label4, &form.Label6,
-                             &form.Label7}) {
+  for (const Label* label :
+       {&form.Label1, &form.Label2, &form.Label3, &form.Label4, &form.Label6, &form.Label7}) {
     shown.labels.push_back(label->Caption());
   }
   shown.panelVisible = form.Panel1.Visible();

@@ -157,7 +157,9 @@ class DesktopUseTest : public QObject {
   void BackAndForwardByTheButtonsTheKeysAndTheMouse() {
     OpenWindow open;
     QVERIFY(open.exposed);
-    auto viewKey = [&] { return QString::fromStdString(GbkToUtf8(open.form.StringGrid1.Cell(0, 1))); };
+    auto viewKey = [&] {
+      return QString::fromStdString(GbkToUtf8(open.form.StringGrid1.Cell(0, 1)));
+    };
     auto* back = open.Find<QPushButton>("BitBtn10");
     auto* forward = open.Find<QPushButton>("BitBtn11");
     QVERIFY(!back->isEnabled());

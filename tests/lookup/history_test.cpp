@@ -126,7 +126,8 @@ TEST_F(HistoryTest, GoingBackShowsTheStepAsItWasLeftAndForwardTheStepAfter) {
        }},
       {"an index view", [&] { form.BitBtn1Click(); }},
       // A listing of nothing leaves one fixed row, which the internal-code table keeps.
-      {"a code table after an empty listing", [&] {
+      {"a code table after an empty listing",
+       [&] {
          form.LookUp(Gbk("1"));
          form.BitBtn6Click();
        }},
