@@ -79,8 +79,10 @@ BrowsingStep TForm1::StepShown() const {
           .memo = memo1.Lines()};
 }
 
+// The grid as designed, before any view was built (start-up failed), can be shown again by no
+// recipe: it is no step.
 void TForm1::RecordStep() {
-  steps_.Visit(StepShown());
+  if (!std::holds_alternative<std::monostate>(view_.build)) steps_.Visit(StepShown());
   const Text character = ShownCharacter();
   if (!characterShownInAction_ || character.empty()) return;
   History1.Change([&](CharacterList& list) { return NoteLookedUp(list, character, Today()); });

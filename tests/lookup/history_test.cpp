@@ -220,6 +220,23 @@ TEST_F(HistoryTest, AnActionThatFailsMakesNoStep) {
   EXPECT_EQ(StepsBack(), 1);
 }
 
+// Start-up fails without its database: the grid as designed was built by nothing, and is no step,
+// though a symbol looked up on it counts as looked up.
+TEST_F(HistoryTest, BeforeAnyViewIsBuiltThereIsNoStep) {
+  FormUnderTest started;
+  std::filesystem::remove("veskjnm.mwt");
+  EXPECT_THROW(started.FormShow(), PlatformError);
+  started.StringGrid1DblClick();
+  started.LookUp(Gbk("★"));
+  EXPECT_EQ(started.ShownCharacter(), Gbk("★"));
+  started.BitBtn3Click();
+  EXPECT_FALSE(started.CanGoBack());
+  started.BitBtn10Click();
+  EXPECT_EQ(started.StringGrid1.Cell(0, 1), Gbk("部首"));
+  ASSERT_EQ(started.History1.Characters().size(), 1u);
+  EXPECT_EQ(started.History1.Characters()[0].character, Gbk("★"));
+}
+
 TEST_F(HistoryTest, KeepsTheLastHundredSteps) {
   const char* views[] = {"1", "2", "3", "5", "6", "7", "8", "9", "12"};
   for (int i = 0; i < 120; ++i)
