@@ -127,6 +127,22 @@ struct Shown {
   bool operator==(const Shown&) const = default;
 };
 
+// What differs between two, for the finding's message.
+Text Difference(const Shown& a, const Shown& b) {
+  if (a.rows != b.rows) return "the grid's texts";
+  if (a.widths != b.widths) return "the column widths";
+  if (a.fixedCols != b.fixedCols || a.fixedRows != b.fixedRows) return "the fixed rows or columns";
+  if (a.col != b.col || a.row != b.row) return "the current cell";
+  if (a.leftCol != b.leftCol || a.topRow != b.topRow) return "the top-left cell";
+  for (size_t i = 0; i < a.labels.size(); ++i) {
+    if (a.labels[i] != b.labels[i])
+      return "label " + std::to_string(i) + ": " + a.labels[i] + " / " + b.labels[i];
+  }
+  if (a.panelVisible != b.panelVisible) return "the details panel's visibility";
+  if (a.components != b.components) return "the component box";
+  return "the text pane";
+}
+
 Shown ShownBy(const TForm1& form) {
   const Grid& grid = form.StringGrid1;
   Shown shown{};
@@ -217,14 +233,17 @@ void PressKey(FormUnderTest& form, Key key) {
 }
 
 // Runs one action and tells whether it built a code table. `shownIsAStep` tells whether the form
-// shows a step of its history as the user left it, which holds while no handler fails.
+// shows a step of its history as the user left it. A handler that fails may leave a view half
+// built, which no step holds: the step stays the view built last. Building a view by its button,
+// or going back or forward, shows a step again.
 bool Act(FormUnderTest& form, FuzzedDataProvider& input, bool& shownIsAStep) {
   Grid& grid = form.StringGrid1;
   switch (input.ConsumeEnum<Action>()) {
     case Action::kButton: {
       const Button& button =
           kButtons[input.ConsumeIntegralInRange<size_t>(0, std::size(kButtons) - 1)];
-      shownIsAStep = Dispatch([&] { (form.*button.click)(); }, button.errors);
+      const bool done = Dispatch([&] { (form.*button.click)(); }, button.errors);
+      if (!done || button.click != &TForm1::BitBtn9Click) shownIsAStep = done;
       return button.buildsCodeTable;
     }
     case Action::kClick: {
@@ -235,7 +254,7 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input, bool& shownIsAStep) {
     case Action::kDoubleClick: {
       const Place place = AnyCell(input, grid);
       Dispatch([&] { grid.Click(place.col, place.row); }, 0);
-      shownIsAStep = Dispatch([&] { form.StringGrid1DblClick(); }, kDoubleClickErrors);
+      if (!Dispatch([&] { form.StringGrid1DblClick(); }, kDoubleClickErrors)) shownIsAStep = false;
       break;
     }
     case Action::kKey:
@@ -253,7 +272,7 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input, bool& shownIsAStep) {
     }
     case Action::kDoubleClickEdit1: {
       const size_t messages = form.dialogs().messages.size();
-      shownIsAStep = Dispatch([&] { form.Edit1DblClick(); }, kListingErrors);
+      if (!Dispatch([&] { form.Edit1DblClick(); }, kListingErrors)) shownIsAStep = false;
       const bool foundNothing = form.dialogs().messages.size() > messages;
       if (foundNothing &&
           (grid.Cell(0, 1) != Gbk("区位码") || grid.ColCount() != 11 || grid.RowCount() != 722)) {
@@ -263,12 +282,13 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input, bool& shownIsAStep) {
     }
     case Action::kLookUp: {
       const Text query = GbkText(input);
-      shownIsAStep = Dispatch(
+      const bool done = Dispatch(
           [&] {
             form.Edit2.SetText(query);
             form.LookUp(query);
           },
           kFileErrors);
+      if (!done) shownIsAStep = false;
       break;
     }
     case Action::kCopy:
@@ -291,9 +311,11 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input, bool& shownIsAStep) {
     // A step is shown again as it was built, with the same data: that cannot fail. Any step may
     // be a code table.
     case Action::kBack:
+      if (form.CanGoBack()) shownIsAStep = true;
       Dispatch([&] { form.BitBtn10Click(); }, 0);
       return true;
     case Action::kForward:
+      if (form.CanGoForward()) shownIsAStep = true;
       Dispatch([&] { form.BitBtn11Click(); }, 0);
       return true;
     case Action::kBackAndForward: {
@@ -301,7 +323,10 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input, bool& shownIsAStep) {
       const Shown before = ShownBy(form);
       Dispatch([&] { form.BitBtn10Click(); }, 0);
       Dispatch([&] { form.BitBtn11Click(); }, 0);
-      if (!(ShownBy(form) == before)) Finding("back and forward again shows another view", "");
+      const Shown after = ShownBy(form);
+      if (!(after == before)) {
+        Finding("back and forward again shows another view", Difference(before, after));
+      }
       return true;
     }
     case Action::kToggleFavourite:
@@ -338,8 +363,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool shownIsAStep = Dispatch([&] { form.FormShow(); }, kStartUpErrors);
   CheckInvariants(form);
   int codeTableBuilds = 0;
-  for (int n = 0; n < kMaxActions && codeTableBuilds < kMaxCodeTableBuilds &&
-                  input.remaining_bytes() > 0;
+  for (int n = 0;
+       n < kMaxActions && codeTableBuilds < kMaxCodeTableBuilds && input.remaining_bytes() > 0;
        ++n) {
     if (Act(form, input, shownIsAStep)) ++codeTableBuilds;
     CheckInvariants(form);
