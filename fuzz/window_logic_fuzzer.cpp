@@ -18,6 +18,7 @@
 #include "platform/gbk.h"
 #include "platform_messages.h"
 #include "support/form_under_test.h"
+#include "support/shown_form.h"
 
 namespace {
 
@@ -113,57 +114,6 @@ bool Dispatch(Handler handler, unsigned errors) {
     if ((kind & errors) == 0) Finding("an error this action cannot raise", error.Message());
     return false;
   }
-}
-
-// What the window shows of the form.
-struct Shown {
-  std::vector<std::vector<Text>> rows;
-  std::vector<int> widths;
-  int fixedCols, fixedRows, col, row, leftCol, topRow;
-  std::vector<Text> labels;
-  bool panelVisible;
-  Text components;
-  std::vector<Text> memo;
-  bool operator==(const Shown&) const = default;
-};
-
-// What differs between two, for the finding's message.
-Text Difference(const Shown& a, const Shown& b) {
-  if (a.rows != b.rows) return "the grid's texts";
-  if (a.widths != b.widths) return "the column widths";
-  if (a.fixedCols != b.fixedCols || a.fixedRows != b.fixedRows) return "the fixed rows or columns";
-  if (a.col != b.col || a.row != b.row) return "the current cell";
-  if (a.leftCol != b.leftCol || a.topRow != b.topRow) return "the top-left cell";
-  for (size_t i = 0; i < a.labels.size(); ++i) {
-    if (a.labels[i] != b.labels[i])
-      return "label " + std::to_string(i) + ": " + a.labels[i] + " / " + b.labels[i];
-  }
-  if (a.panelVisible != b.panelVisible) return "the details panel's visibility";
-  if (a.components != b.components) return "the component box";
-  return "the text pane";
-}
-
-Shown ShownBy(const TForm1& form) {
-  const Grid& grid = form.StringGrid1;
-  Shown shown{};
-  for (int r = 0; r < grid.RowCount(); ++r)
-    shown.rows.push_back(grid.RowTexts(r));
-  for (int c = 0; c < grid.ColCount(); ++c)
-    shown.widths.push_back(grid.ColWidth(c));
-  shown.fixedCols = grid.FixedCols();
-  shown.fixedRows = grid.FixedRows();
-  shown.col = grid.Col();
-  shown.row = grid.Row();
-  shown.leftCol = grid.LeftCol();
-  shown.topRow = grid.TopRow();
-  for (const Label* label :
-       {&form.Label1, &form.Label2, &form.Label3, &form.Label4, &form.Label6, &form.Label7}) {
-    shown.labels.push_back(label->Caption());
-  }
-  shown.panelVisible = form.Panel1.Visible();
-  shown.components = form.Edit1.GetText();
-  shown.memo = form.memo1.Lines();
-  return shown;
 }
 
 // Any GBK text: one-byte characters but NUL, and two-byte codes with a lead byte from 81 to FE
@@ -320,13 +270,11 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input, bool& shownIsAStep) {
       return true;
     case Action::kBackAndForward: {
       if (!shownIsAStep || !form.CanGoBack()) break;
-      const Shown before = ShownBy(form);
+      const ShownForm before = ShownBy(form);
       Dispatch([&] { form.BitBtn10Click(); }, 0);
       Dispatch([&] { form.BitBtn11Click(); }, 0);
-      const Shown after = ShownBy(form);
-      if (!(after == before)) {
-        Finding("back and forward again shows another view", Difference(before, after));
-      }
+      const std::string difference = Difference(before, ShownBy(form));
+      if (!difference.empty()) Finding("back and forward again shows another view", difference);
       return true;
     }
     case Action::kToggleFavourite:

@@ -16,14 +16,6 @@
 
 namespace {
 
-QStringList Column(QTreeWidget* list, int column) {
-  QStringList texts;
-  for (int row = 0; row < list->topLevelItemCount(); ++row) {
-    texts << list->topLevelItem(row)->text(column);
-  }
-  return texts;
-}
-
 void Mark(OpenWindow& open, const char* character) {
   open.window.Dispatch([&] {
     open.form.LookUp(Gbk(character));

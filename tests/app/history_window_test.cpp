@@ -14,14 +14,6 @@
 
 namespace {
 
-QStringList Column(QTreeWidget* list, int column) {
-  QStringList texts;
-  for (int row = 0; row < list->topLevelItemCount(); ++row) {
-    texts << list->topLevelItem(row)->text(column);
-  }
-  return texts;
-}
-
 // Answers the next question box with `button`.
 void Answer(QMessageBox::StandardButton button) {
   QTimer::singleShot(10, [button] {

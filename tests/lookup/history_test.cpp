@@ -11,69 +11,13 @@
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
 #include "state/character_lists.h"
+#include "support/shown_form.h"
 #include "support/started_form.h"
 
 namespace {
 
-// Everything the window shows of the form: the whole main grid, the hint, the details panel, the
-// component box and the text pane.
-struct Shown {
-  std::vector<std::vector<Text>> rows;
-  int fixedCols, fixedRows, col, row, leftCol, topRow;
-  std::vector<int> widths;
-  Text hint, label2, label3, label4, label6, label7, components;
-  bool panelVisible;
-  std::vector<Text> memo;
-  bool operator==(const Shown&) const = default;
-};
-
-// Names what differs, for a failure's message.
-void PrintTo(const Shown& shown, std::ostream* out) {
-  *out << "view " << GbkToUtf8(shown.rows.size() > 1 ? shown.rows[1][0] : Text()) << ", "
-       << shown.rows.size() << " rows, first column";
-  for (size_t r = 2; r < shown.rows.size() && r < 12; ++r)
-    *out << " " << GbkToUtf8(shown.rows[r][1]);
-  *out << "; cell " << shown.col << "," << shown.row << " top-left " << shown.leftCol << ","
-       << shown.topRow << "; fixed rows " << shown.fixedRows << "; panel "
-       << (shown.panelVisible ? "shown " : "hidden ") << GbkToUtf8(shown.label2) << " | "
-       << GbkToUtf8(shown.label3) << " | " << GbkToUtf8(shown.label4) << " | "
-       << GbkToUtf8(shown.label7) << "; hint " << GbkToUtf8(shown.hint) << "; box "
-       << GbkToUtf8(shown.components) << " " << GbkToUtf8(shown.label6) << "; memo "
-       << shown.memo.size() << " lines " << (shown.memo.empty() ? "" : GbkToUtf8(shown.memo[0]))
-       << "; widths";
-  for (int width : shown.widths)
-    *out << " " << width;
-  for (const auto& row : shown.rows)
-    for (const Text& cell : row)
-      *out << "," << GbkToUtf8(cell);
-}
-
 class HistoryTest : public StartedFormTest {
  protected:
-  Shown Now() const {
-    const Grid& grid = form.StringGrid1;
-    Shown shown{};
-    for (int r = 0; r < grid.RowCount(); ++r)
-      shown.rows.push_back(grid.RowTexts(r));
-    for (int c = 0; c < grid.ColCount(); ++c)
-      shown.widths.push_back(grid.ColWidth(c));
-    shown.fixedCols = grid.FixedCols();
-    shown.fixedRows = grid.FixedRows();
-    shown.col = grid.Col();
-    shown.row = grid.Row();
-    shown.leftCol = grid.LeftCol();
-    shown.topRow = grid.TopRow();
-    shown.hint = form.Label1.Caption();
-    shown.label2 = form.Label2.Caption();
-    shown.label3 = form.Label3.Caption();
-    shown.label4 = form.Label4.Caption();
-    shown.label6 = form.Label6.Caption();
-    shown.label7 = form.Label7.Caption();
-    shown.components = form.Edit1.GetText();
-    shown.panelVisible = form.Panel1.Visible();
-    shown.memo = form.memo1.Lines();
-    return shown;
-  }
   void DoubleClick(std::string_view utf8) {
     Select(Gbk(utf8));
     form.StringGrid1DblClick();
@@ -97,10 +41,10 @@ class HistoryTest : public StartedFormTest {
 TEST_F(HistoryTest, StartUpIsTheFirstStepAndNothingIsAheadOrBehind) {
   EXPECT_FALSE(form.CanGoBack());
   EXPECT_FALSE(form.CanGoForward());
-  const Shown start = Now();
+  const ShownForm start = ShownBy(form);
   form.BitBtn10Click();
   form.BitBtn11Click();
-  EXPECT_EQ(Now(), start);
+  EXPECT_EQ(Difference(ShownBy(form), start), "");
   EXPECT_EQ(form.ShownCharacter(), "");
 }
 
@@ -173,17 +117,17 @@ TEST_F(HistoryTest, GoingBackShowsTheStepAsItWasLeftAndForwardTheStepAfter) {
     SCOPED_TRACE(c.path);
     form.BitBtn5Click();
     c.act();
-    const Shown step = Now();
+    const ShownForm step = ShownBy(form);
     form.BitBtn7Click();
     form.LookUp(Gbk("口"));
-    const Shown later = Now();
+    const ShownForm later = ShownBy(form);
 
     form.BitBtn10Click();
     form.BitBtn10Click();
-    EXPECT_EQ(Now(), step);
+    EXPECT_EQ(Difference(ShownBy(form), step), "");
     form.BitBtn11Click();
     form.BitBtn11Click();
-    EXPECT_EQ(Now(), later);
+    EXPECT_EQ(Difference(ShownBy(form), later), "");
     EXPECT_FALSE(form.CanGoForward());
   }
 }
