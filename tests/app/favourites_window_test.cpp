@@ -6,6 +6,7 @@
 #include "app/favourites_window.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -20,6 +21,19 @@ void Mark(OpenWindow& open, const char* character) {
   open.window.Dispatch([&] {
     open.form.LookUp(Gbk(character));
     open.form.BitBtn15Click();
+  });
+}
+
+// Chooses `file` in the next file dialog, with the name filter that holds `filter`.
+void ChooseInFileDialog(const std::filesystem::path& file, const QString& filter) {
+  QTimer::singleShot(10, [=] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return ChooseInFileDialog(file, filter);
+    for (const QString& offered : dialog->nameFilters()) {
+      if (offered.contains(filter)) dialog->selectNameFilter(offered);
+    }
+    dialog->selectFile(QString::fromStdString(file.string()));
+    QMetaObject::invokeMethod(dialog, "accept");
   });
 }
 
@@ -121,6 +135,22 @@ class FavouritesWindowTest : public QObject {
     favourites->ImportFrom(text);
     QVERIFY(catcher.text.contains("UTF-8"));
     QCOMPARE(favourites->List()->topLevelItemCount(), 4);
+  }
+
+  // A name without an extension takes the one of the format chosen in the dialog.
+  void TheButtonsAskForTheFileInADialog() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    Mark(open, "好");
+    FavouritesWindow* favourites = OpenFavourites(open);
+    ChooseInFileDialog(open.dir.Path() / "cards", "*.tsv");
+    QTest::mouseClick(favourites->findChild<QPushButton*>("ExportButton"), Qt::LeftButton);
+    QCOMPARE(ReadBytes(open.dir.Path() / "cards.tsv"), std::string("好\thǎo, hào\tveskora\n"));
+
+    WriteBytes(open.dir.Path() / "text.txt", "口");
+    ChooseInFileDialog(open.dir.Path() / "text.txt", "*.txt");
+    QTest::mouseClick(favourites->findChild<QPushButton*>("ImportButton"), Qt::LeftButton);
+    QCOMPARE(Column(favourites->List(), 0), (QStringList{"好", "口"}));
   }
 };
 
