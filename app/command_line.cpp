@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <string_view>
 
+#include "app/interface_language.h"
 #include "app/transfer_messages.h"
 #include "app/user_state.h"
 #include "form/form1.h"
@@ -109,6 +110,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 int RunTask(const CommandLine& command, int argc, char** argv) {
   QCoreApplication application(argc, argv);
   QCoreApplication::setApplicationName(kApplicationTitle);
+  InstallTranslations(InterfaceLanguageOfSettings());
   QTextStream out(stdout);
   QTextStream errors(stderr);
   if (command.task == CommandLine::Task::kWrongUse) {

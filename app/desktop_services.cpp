@@ -17,6 +17,7 @@ void QtClipboard::SetText(const Text& text) {
   const QString utf8 = QString::fromStdString(GbkToUtf8(text));
   clipboard->setText(utf8);
   if (clipboard->supportsSelection()) clipboard->setText(utf8, QClipboard::Selection);
+  emit copied(utf8);
 }
 
 void QtDialogs::ShowMessage(const Text& message) {

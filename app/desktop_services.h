@@ -4,12 +4,20 @@
 // The clipboard and the message box of the desktop, for the form.
 #pragma once
 
+#include <QObject>
+
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 
-class QtClipboard : public Clipboard {
+class QtClipboard : public QObject, public Clipboard {
+  Q_OBJECT
+
  public:
   void SetText(const Text& text) override;
+
+ signals:
+  // The clipboard now holds this text.
+  void copied(const QString& text);
 };
 
 class QtDialogs : public Dialogs {

@@ -5,6 +5,7 @@
 // of the command line run without a display.
 #include <QApplication>
 
+#include "app/application_setup.h"
 #include "app/command_line.h"
 #include "app/desktop_services.h"
 #include "app/main_window.h"
@@ -17,7 +18,7 @@ int main(int argc, char* argv[]) {
   if (command.task != CommandLine::Task::kWindow) return RunTask(command, argc, argv);
 
   QApplication application(argc, argv);
-  QApplication::setApplicationName(kApplicationTitle);
+  SetUpApplication();
   // The id of the installed menu entry: the desktop shows its icon and name for the window.
   QApplication::setDesktopFileName(VESKORA_APP_ID);
   QtClipboard clipboard;
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
   TForm1 form(clipboard, dialogs);
   KeepUserState(form);
   MainWindow window(form);
+  QObject::connect(&clipboard, &QtClipboard::copied, &window, &MainWindow::ShowCopied);
   window.show();
   return application.exec();
 }

@@ -24,6 +24,7 @@ class QPlainTextEdit;
 class QFrame;
 class QPushButton;
 class StrokeOrderWindow;
+class TransientNotice;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -38,13 +39,38 @@ class MainWindow : public QWidget {
   // The zoom of the grid, the text pane and the details panel, in percent of the design size.
   int Zoom() const { return zoom_; }
   void SetZoom(int percent);
+  // A zoom the user asked for: set, and told in a notice.
+  void ZoomTo(int percent);
+  // Tells for a moment that the clipboard now holds the text.
+  void ShowCopied(const QString& text);
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What a control of the design follows when the window grows: nothing (it stays at its place),
+  // the bottom edge, or the bottom-right corner; the details panel's labels follow the panel.
+  enum class Anchor { kTopLeft, kBottomLeft, kBottomRight, kPanel };
+  // A control of the window, where the design puts it and with which font, drawn at the controls'
+  // scale.
+  struct Placed {
+    QWidget* widget;
+    QRect design;  // empty for a label, which takes the size of its caption
+    Anchor anchor;
+    int fontPixels;
+    bool bold;
+  };
+  // The design's colours of texts, which a dark palette gives counterparts; the window's own text
+  // colour is the palette's.
+  enum class Ink { kWindowText, kBlue, kRed, kPurple };
+  struct Inked {
+    QWidget* widget;
+    QPalette::ColorRole role;
+    Ink ink;
+  };
   // A label and where the design puts it.
   struct ShownLabel {
     Label* model;
@@ -54,9 +80,11 @@ class MainWindow : public QWidget {
     bool bold;
   };
 
-  QPushButton* AddButton(const char* name, const char* caption, QRect geometry,
-                         void (TForm1::*click)());
+  void Place(QWidget* widget, const QRect& design, Anchor anchor, int fontPixels,
+             bool bold = false);
   QPushButton* AddButton(const char* name, const QString& caption, QRect geometry,
+                         void (TForm1::*click)());
+  QPushButton* AddButton(const char* name, const QString& caption, QRect geometry, Anchor anchor,
                          std::function<void()> clicked, QWidget* parent);
   // What runs a handler of the form through Dispatch, for a button, a key or a mouse button.
   std::function<void()> Forwarded(void (TForm1::*handler)());
@@ -64,7 +92,10 @@ class MainWindow : public QWidget {
   // names and descriptions for screen readers, in their order of Tab.
   std::vector<QWidget*> AddStateButtons();
   QLabel* AddLabel(Label& model, const char* name, QWidget* parent, QPoint position, int fontPixels,
-                   bool bold, QColor colour);
+                   bool bold, Ink ink, Anchor anchor);
+  void ApplyDesignColours();
+  // The settings the window offers: the interface's language and its colours.
+  void ShowSettingsMenu(const QPoint& at);
   void AddShortcuts();
   void Watch(Control& model);
   void ScheduleSync();
@@ -74,7 +105,10 @@ class MainWindow : public QWidget {
   // Takes what the user typed into a box into its model; what GBK cannot hold is refused on the
   // spot, with a word on which character it was.
   void EditedByUser(QLineEdit* box, Edit& model, const QString& text);
-  // Enter in the find box: the query is looked up and kept for this run.
+  // A short word under a box, about what was just typed into it.
+  void ShowTip(QWidget* box, const QString& tip);
+  // Enter in the find box: the query is looked up and kept for this run; what it left aside is
+  // told under the box.
   void LookUpQuery();
   // Up and Down in the find box: an older or a newer query of this run.
   void RecallQuery(int older);
@@ -94,6 +128,10 @@ class MainWindow : public QWidget {
   // The keys and mouse buttons that act wherever the focus is, taken before any control of the
   // window can keep them.
   bool ActsWindowWide(QObject* watched, QEvent* event);
+  // The listing's size, right-aligned with the text pane above it.
+  void PlaceListingSize();
+  void FitHints();
+  void FitToPanel(const ShownLabel& shown);
   void FitOuterSize();
   void LayOut();
   // One step of a Ctrl+wheel turn, in either direction.
@@ -107,6 +145,7 @@ class MainWindow : public QWidget {
   int recalled_ = -1;  // the query of the find box's list in the box, or -1 for the user's own
   QFrame* panel_ = nullptr;
   QPushButton* helpButton_ = nullptr;
+  QLabel* label9_ = nullptr;
   QLabel* label2_ = nullptr;
   QPushButton* backButton_ = nullptr;
   QPushButton* forwardButton_ = nullptr;
@@ -116,13 +155,17 @@ class MainWindow : public QWidget {
   FavouritesWindow* favourites_ = nullptr;
   bool historyChanged_ = false;
   bool favouritesChanged_ = false;
+  TransientNotice* notice_ = nullptr;
   std::vector<ShownLabel> labels_;
-  // The controls under the grid, which follow the bottom edge, and those under the details
-  // panel, which follow the bottom-right corner, at their design places.
-  std::vector<std::pair<QWidget*, QPoint>> underGrid_;
-  std::vector<std::pair<QWidget*, QPoint>> underPanel_;
+  std::vector<Placed> placed_;
+  std::vector<Inked> inked_;
   std::vector<Text> shownMemoLines_;
   int zoom_ = kDesignZoom;
+  // The client area at the design size: the design's outer size less the window's frame.
+  QSize designClient_;
+  // The largest scale of the controls at which the window fits its screen, and their scale now.
+  double fitScale_ = 1;
+  double controlScale_ = 1;
   double panelScale_ = 1;
   int wheelTurn_ = 0;  // the part of a wheel turn not yet taken as a zoom step
   bool syncPending_ = false;

@@ -5,6 +5,7 @@
 // directory, ending as soon as the window has first been painted, with all data loaded.
 #include <QApplication>
 
+#include "app/application_setup.h"
 #include "app/desktop_services.h"
 #include "app/main_window.h"
 #include "app/user_state.h"
@@ -13,7 +14,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(kApplicationTitle);
+  SetUpApplication();
   QtClipboard clipboard;
   QtDialogs dialogs;
   TForm1 form(clipboard, dialogs);

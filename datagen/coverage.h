@@ -23,5 +23,7 @@ struct Coverage {
   int glossesSkipped = 0;                   // English glosses with letters GBK cannot write
   int strokesGbk = 0;                       // GBK characters with their stroke order
   int strokesGb2312 = 0;                    // of those, GB2312 hanzi
+  int strokeCountsDiffering = 0;  // characters whose stroke data has more or fewer strokes than
+                                  // Unihan counts
   std::map<std::string, size_t> fileSizes;  // by file name on disk
 };

@@ -13,6 +13,7 @@
 #include "datagen/sources/hanzi_writer_data.h"
 #include "datagen/sources/source_files.h"
 #include "datagen/sources/unihan.h"
+#include "datagen/sources/word_frequencies.h"
 #include "datagen/writers/component_index.h"
 #include "datagen/writers/data_files.h"
 #include "datagen/writers/database_file.h"
@@ -51,6 +52,8 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
   Cedict cedict =
       ParseCedict(ReadJsTemplateModule(hanziData / "cedict_ts.u8.js"), "cedict_ts.u8.js");
   StrokesByCode strokes = StrokesOfGbkCharacters(ReadHanziWriterData(paths.strokes), coverage);
+  const WordFrequencies frequencies =
+      ParseWordFrequencies(ReadPlainFile(paths.words), paths.words.filename().string());
 
   std::vector<CharacterEntry> characters =
       BuildCharacterTable(unihan, radicals, decompositions, coverage);
@@ -64,11 +67,13 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
   files.radicalIndex = RadicalIndexText(characters, radicals, unihan);
   files.componentIndex = ComponentIndexText(characters);
   files.hardToFind = HardToFindText(characters);
-  files.explanation = ExplanationText(characters, unihan, cedict, strokes, coverage);
+  files.explanation = ExplanationText(characters, unihan, cedict, frequencies, strokes, coverage);
   files.strokes = StrokeFileBytes(strokes);
   files.strokeLicence = ReadPlainFile(paths.strokes / "ARPHICPL.TXT");
   files.help = HelpText(paths.helpTexts / "with_explanations.txt");
   files.helpWithoutExplanations = HelpText(paths.helpTexts / "without_explanations.txt");
+  files.englishHelp = HelpText(paths.helpTexts / "with_explanations.en.txt");
+  files.englishHelpWithoutExplanations = HelpText(paths.helpTexts / "without_explanations.en.txt");
   CheckDataFiles(files);
 
   auto onDisk = FilesOnDisk(files);

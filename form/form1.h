@@ -7,6 +7,7 @@
 // toolkit shows the models and sends the user's events into the handlers.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ class TForm1 {
   void FindCharsByComponents(const Text& text);
   void Edit1DblClick();
   void Edit1Change();
+  // How many records the listing or component search shown in the main grid holds; nothing when
+  // the grid shows a code table or an index view.
+  std::optional<int> ListingSize() const;
   // A character's details and explanation (lookup/details.cpp, lookup/explanation.cpp).
   void ShowCharInfo(const Text& character);
   void FindVariantForm(Text& text);
@@ -62,6 +66,9 @@ class TForm1 {
   void ShowExplanation(const Text& character);
   // The find box: looks up characters, a pinyin, a stroke count or a code (lookup/look_up.cpp).
   void LookUp(const Text& query);
+  // What the last LookUp left aside among the characters it looked up (letters, digits,
+  // punctuation, symbols), each once; empty when it left nothing aside.
+  const Text& SkippedByLookUp() const { return skippedByLookUp_; }
   // The double-click on the main grid (lookup/dispatch.cpp).
   void StringGrid1DblClick();
   // Copies the main grid's current cell, when it holds text, to the clipboard and changes
@@ -145,6 +152,7 @@ class TForm1 {
   // least one record holds one of them.
   void ListRecordsHolding(const std::vector<Text>& sought, bool atLineStart, const Text& viewKey);
   // The find box's steps (lookup/look_up.cpp); each is false when it found nothing.
+  bool LookUpWithoutCharacters(const Text& text);
   bool LookUpCharacters(const std::vector<Text>& characters);
   bool LookUpPinyin(const PinyinQuery& pinyin);
   bool LookUpStrokeCount(int strokes);
@@ -186,4 +194,5 @@ class TForm1 {
 
   Clipboard& clipboard_;
   Dialogs& dialogs_;
+  Text skippedByLookUp_;
 };

@@ -5,22 +5,9 @@
 // current column and the current cell's text, each read anew at every step, since a listing or
 // a sort changes them.
 #include "form/form1.h"
+#include "form/view_keys.h"
 #include "platform/gbk.h"
 #include "tables/row_sort.h"
-
-namespace {
-
-const Text kPinyin = Gbk("拼音");
-const Text kStrokes = Gbk("笔划数");
-const Text kRadical = Gbk("部首");
-const Text kCharacter = Gbk("汉字");
-const Text kComponent = Gbk("字元");
-const Text kQuweiKey = Gbk("区位码");
-const Text kInternalCodeKey = Gbk("机内码");
-const Text kHardToFindKey = Gbk("难检字");
-const Text kSymbolKey = Gbk("符号");
-
-}  // namespace
 
 void TForm1::StringGrid1DblClick() {
   const Action action(*this);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "app/grid_widget.h"
@@ -44,6 +45,8 @@ class DesktopUseTest : public QObject {
     QCOMPARE(form.StringGrid1.Cell(0, 1), Gbk("hǎo"));
     QCOMPARE(form.StringGrid1.RowCount(), 3);
     QCOMPARE(form.StringGrid1.Cell(1, 2), Gbk("好"));
+    QVERIFY(open.Find<QLabel>("Label9")->isVisible());
+    QCOMPARE(Shown(open, "Label9"), QString("共 1 字"));
 
     QApplication::clipboard()->clear();
     QTest::keyClick(grid, Qt::Key_Enter);  // the keypad's, on 好 in the listing
@@ -51,6 +54,14 @@ class DesktopUseTest : public QObject {
     QCOMPARE(Shown(open, "Label3"), QString("hǎo 6划 部首:女"));
     QVERIFY(open.Find<QPlainTextEdit>("memo1")->toPlainText().contains("good; well"));
     QCOMPARE(QApplication::clipboard()->text(), QString("好"));
+    // The copy does not happen without a word.
+    auto* notice = open.Find<QLabel>("Notice1");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QString("已复制“好”"));
+    QVERIFY(open.Find<GridWidget>("StringGrid1")->geometry().contains(notice->geometry()));
+
+    QTest::mouseClick(open.Find<QPushButton>("BitBtn5"), Qt::LeftButton);
+    QVERIFY(!open.Find<QLabel>("Label9")->isVisible());
   }
 
   void CtrlCCopiesTheCurrentCellAndChangesNothingElse() {
@@ -71,6 +82,17 @@ class DesktopUseTest : public QObject {
     QCOMPARE(QPoint(form.StringGrid1.Col(), form.StringGrid1.Row()), QPoint(2, 3));
     QCOMPARE(Shown(open, "Label1"), hint);
     QCOMPARE(open.Find<QPlainTextEdit>("memo1")->toPlainText(), memo);
+  }
+
+  // The grid has the keyboard from the start, at the first view's current cell.
+  void RightThenCtrlCCopiesTheSecondCellRightAfterStart() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    QApplication::clipboard()->clear();
+    QTRY_VERIFY(open.Find<GridWidget>("StringGrid1")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("啊"));
   }
 
   void F1ShowsTheHelpText() {
@@ -144,6 +166,7 @@ class DesktopUseTest : public QObject {
     Type(find, "한");
     QCOMPARE(find->currentText(), QString("hao3"));
 
+
     // A query that finds nothing says so in a message box.
     MessageBoxCatcher catcher;
     catcher.Arm();
@@ -152,6 +175,15 @@ class DesktopUseTest : public QObject {
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(catcher.text, QString("没有查到\"xyz\"的汉字或符号"));
     QCOMPARE(open.form.StringGrid1.Cell(0, 1), Gbk("hǎo"));
+
+    // Among characters, anything else is left aside, and the box says what.
+    find->lineEdit()->selectAll();
+    Type(find, "好 ok!");
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(Shown(open, "Label2"), QString("好"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains("“ok!”"), qPrintable(QToolTip::text()));
+    QCOMPARE(find->lineEdit()->placeholderText(), QString("汉字、拼音、笔画数、编码"));
   }
 
   void BackAndForwardByTheButtonsTheKeysAndTheMouse() {
@@ -239,6 +271,8 @@ class DesktopUseTest : public QObject {
     QTest::keyClick(grid, Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(grid, Qt::Key_Equal, Qt::ControlModifier);
     QCOMPARE(open.window.Zoom(), 125);
+    QVERIFY(open.Find<QLabel>("Notice1")->isVisible());
+    QCOMPARE(open.Find<QLabel>("Notice1")->text(), QString("缩放 125%"));
     QVERIFY(grid->CellRect(1, 2).width() > design.width());
     QVERIFY(grid->CellRect(1, 2).height() > design.height());
     QCOMPARE(grid->font().pixelSize(), 20);
@@ -278,7 +312,9 @@ class DesktopUseTest : public QObject {
     }
   }
 
-  void AGrownWindowGivesTheGridTheRoom() {
+  // At the design zoom the grid keeps its width, which the code tables fill, and the text pane
+  // takes the extra width; both take the extra height.
+  void AGrownWindowGivesTheTextPaneTheWidthAndBothTheHeight() {
     OpenWindow open;
     QVERIFY(open.exposed);
     MainWindow& window = open.window;
@@ -287,9 +323,9 @@ class DesktopUseTest : public QObject {
     const QSize extra(300, 240);
     window.resize(window.size() + extra);
 
-    QCOMPARE(grid->geometry(), QRect(8, 32, 561 + 300, 593 + 240));
+    QCOMPARE(grid->geometry(), QRect(8, 32, 561, 593 + 240));
     QVERIFY(open.form.StringGrid1.VisibleRowCount() >= rows + 240 / 25);
-    QCOMPARE(open.Find<QWidget>("memo1")->geometry(), QRect(584 + 300, 32, 425, 481 + 240));
+    QCOMPARE(open.Find<QWidget>("memo1")->geometry(), QRect(584, 32, 425 + 300, 481 + 240));
     QCOMPARE(open.Find<QWidget>("Panel1")->geometry(), QRect(584 + 300, 520 + 240, 425, 121));
     QCOMPARE(open.Find<QWidget>("BitBtn9")->geometry(), QRect(928 + 300, 528 + 240, 75, 25));
     QCOMPARE(open.Find<QWidget>("BitBtn1")->geometry(), QRect(8, 640 + 240, 89, 25));
@@ -299,18 +335,41 @@ class DesktopUseTest : public QObject {
     QCOMPARE(open.Find<QWidget>("BitBtn10")->pos(), QPoint(720 + 300, 672 + 240));
     QCOMPARE(open.Find<QWidget>("BitBtn14")->pos(), QPoint(932 + 300, 672 + 240));
 
-    // With room beside the grid the details panel grows with the zoom.
-    window.resize(window.minimumSize() + QSize(600, 300));
-    window.SetZoom(200);
-    QCOMPARE(open.Find<QWidget>("Panel1")->size(), QSize(850, 242));
-    QCOMPARE(open.Find<QLabel>("Label2")->font().pixelSize(), 192);
-    QCOMPARE(open.Find<QLabel>("Label4")->pos(), QPoint(218, 168));
-    QCOMPARE(open.Find<QWidget>("BitBtn15")->geometry(), QRect(800, 172, 44, 46));
-    QVERIFY(grid->width() >= 561);
-
     window.resize(500, 400);
     QCOMPARE(window.size(), window.minimumSize());
     QCOMPARE(window.frameGeometry().size(), QSize(1024, 740));
+  }
+
+  // Zoomed in on a large window the grid takes the room first, as far as the code tables need to
+  // show every column; the details panel grows with what is left.
+  void AZoomedInLargeWindowShowsEveryColumnOfTheCodeTables_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addRow("150 percent") << 150;
+    QTest::addRow("200 percent") << 200;
+  }
+
+  void AZoomedInLargeWindowShowsEveryColumnOfTheCodeTables() {
+    QFETCH(int, zoom);
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    MainWindow& window = open.window;
+    window.resize(1900, 1100);
+    window.SetZoom(zoom);
+    auto* grid = open.Find<GridWidget>("StringGrid1");
+    for (const char* table : {"BitBtn5", "BitBtn6"}) {
+      QTest::mouseClick(open.Find<QPushButton>(table), Qt::LeftButton);
+      QCoreApplication::processEvents();
+      for (int col = 0; col < open.form.StringGrid1.ColCount(); ++col) {
+        const QRect cell = grid->CellRect(col, 2);
+        QVERIFY2(!cell.isEmpty() && grid->viewport()->rect().contains(cell),
+                 qPrintable(QString("%1, column %2").arg(table).arg(col)));
+      }
+    }
+    QVERIFY(open.Find<QWidget>("Panel1")->width() > 425);
+    QVERIFY(open.Find<QLabel>("Label2")->font().pixelSize() > 96);
+    const QRect memo = open.Find<QWidget>("memo1")->geometry();
+    QVERIFY(memo.left() > grid->geometry().right());
+    QVERIFY(memo.right() < window.width());
   }
 };
 

@@ -19,8 +19,10 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <filesystem>
 
+#include "app/color_scheme.h"
 #include "app/design_font.h"
 #include "app/grid_widget.h"
 #include "open_window.h"
@@ -57,7 +59,8 @@ class MainWindowTest : public QObject {
       QVERIFY2(button, place.name);
       QCOMPARE(button->geometry(), place.geometry);
       QCOMPARE(button->text(), QString(place.caption));
-      QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+      QCOMPARE(button->palette().color(QPalette::ButtonText),
+               DesignColoursOf(ColorScheme::kLight).red);
       QCOMPARE(button->parentWidget(), &window);
     }
     const Place others[] = {{"StringGrid1", {8, 32, 561, 593}, nullptr},
@@ -108,7 +111,8 @@ class MainWindowTest : public QObject {
       QCOMPARE(button->geometry(), place.geometry);
       QCOMPARE(button->text(), QString(place.caption));
       QCOMPARE(button->font().pixelSize(), 15);
-      QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+      QCOMPARE(button->palette().color(QPalette::ButtonText),
+               window.findChild<QPushButton*>("BitBtn1")->palette().color(QPalette::ButtonText));
       QVERIFY(!button->accessibleName().isEmpty());
       QVERIFY(!button->accessibleDescription().isEmpty());
       for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -143,6 +147,65 @@ class MainWindowTest : public QObject {
 
   // Every character of the code tables is drawn: with a glyph that has an outline, from whichever
   // font of the list supplies it. Only GBK's private-use areas and the ideographic space have none.
+  // No visible control covers another, in any view and at any zoom: the help button over the
+  // details panel's corner is the design's one overlap.
+  void NoTwoVisibleControlsOverlapInAnyView_data() {
+    QTest::addColumn<int>("zoom");
+    for (int zoom : {50, 100, 200}) QTest::addRow("zoom %d", zoom) << zoom;
+  }
+
+  void NoTwoVisibleControlsOverlapInAnyView() {
+    QFETCH(int, zoom);
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    MainWindow& window = open.window;
+    TForm1& form = open.form;
+    window.SetZoom(zoom);
+    const std::vector<std::pair<const char*, std::function<void()>>> views = {
+        {"qu-wei table", [&] { form.BitBtn5Click(); }},
+        {"internal-code table", [&] { form.BitBtn6Click(); }},
+        {"symbols", [&] { form.BitBtn8Click(); }},
+        {"pinyin index", [&] { form.BitBtn1Click(); }},
+        {"stroke index", [&] { form.BitBtn2Click(); }},
+        {"radical index", [&] { form.BitBtn3Click(); }},
+        {"component index", [&] { form.BitBtn4Click(); }},
+        {"hard-to-find", [&] { form.BitBtn7Click(); }},
+        {"a listing", [&] { form.LookUp(Gbk("ma")); }},
+        {"a character", [&] { form.LookUp(Gbk("好")); }},
+        {"components collected", [&] { form.Edit1.SetText(Gbk("口")); }},
+        {"component search", [&] { form.Edit1DblClick(); }},
+        {"back to the qu-wei table", [&] { form.BitBtn5Click(); }},
+    };
+    for (const auto& [view, show] : views) {
+      window.Dispatch(show);
+      QCoreApplication::processEvents();
+      QList<QWidget*> shown;
+      for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->isWindow()) continue;
+        if (control->parentWidget() != &window && control->parentWidget()->objectName() != "Panel1")
+          continue;  // the parts of a control
+        shown << control;
+      }
+      // What shows of a control: a label of the panel is cut at the panel's edge.
+      auto shownRect = [&](QWidget* control) {
+        const QRect rect(control->mapTo(&window, QPoint()), control->size());
+        QWidget* parent = control->parentWidget();
+        return parent == &window ? rect : rect & QRect(parent->pos(), parent->size());
+      };
+      for (QWidget* a : shown) {
+        const QRect aRect = shownRect(a);
+        for (QWidget* b : shown) {
+          if (a >= b || a == b->parentWidget() || b == a->parentWidget()) continue;
+          const QStringList pair = QStringList{a->objectName(), b->objectName()};
+          if (pair.contains("BitBtn9") && pair.contains("Panel1")) continue;
+          const QRect bRect = shownRect(b);
+          QVERIFY2(!aRect.intersects(bRect),
+                   qPrintable(QString("%1: %2 and %3").arg(view, pair[0], pair[1])));
+        }
+      }
+    }
+  }
+
   void EveryGbkCharacterIsDrawn() {
     const QFont font = DesignFont(16);
     QStringList missing;
@@ -279,7 +342,7 @@ class MainWindowTest : public QObject {
     TForm1& form = open.form;
     MainWindow& window = open.window;
     auto* favourite = window.findChild<QPushButton*>("BitBtn15");
-    QCOMPARE(favourite->geometry(), QRect(400, 86, 22, 23));
+    QCOMPARE(favourite->geometry(), QRect(401, 86, 21, 23));
     window.Dispatch([&] { form.LookUp(Gbk("发")); });
     form.Label3.SetCaption(Gbk("zhuàng 30划 部首:氵"));
     form.Label7.SetCaption(Gbk("繁体：發髮發髮"));

@@ -58,6 +58,7 @@ inline void Type(QWidget* widget, const QString& text) {
 // offscreen. `beforeShow` may change the files or arm a catcher before start-up runs.
 struct OpenWindow {
   explicit OpenWindow(const std::function<void()>& beforeShow = {}) {
+    QObject::connect(&clipboard, &QtClipboard::copied, &window, &MainWindow::ShowCopied);
     WriteSmallDictionary(dir);
     if (beforeShow) beforeShow();
     window.show();

@@ -22,7 +22,9 @@ case_() {
   # In a sanitizer build the probe brings the sanitizer's runtime into every process of the
   # launcher, its shell and readlink too: it need not come first there, and their leaks at exit
   # are not the dictionary's (the probe ends the program before a leak check could run).
-  report=$(cd "$folder" && QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
+  # The design's Chinese interface, whatever the machine's locale, and settings of the test's own.
+  report=$(cd "$folder" && QT_QPA_PLATFORM=offscreen LANGUAGE=zh_CN XDG_CONFIG_HOME="$work/config" \
+    LD_PRELOAD="$probe" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0" \
     timeout 60 "$@" 2>&1)
   problems=
