@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -24,11 +25,15 @@
 
 #include "app/color_scheme.h"
 #include "app/design_font.h"
+#include "app/favourites_window.h"
 #include "app/grid_widget.h"
+#include "app/history_window.h"
 #include "app/settings.h"
 #include "app/transient_notice.h"
 #include "app/stroke_order_window.h"
+#include "app/user_state.h"
 #include "app/window_layout.h"
+#include "app/window_placement.h"
 #include "form/error_box.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
@@ -57,6 +62,24 @@ QString ToQt(const Text& text) { return QString::fromStdString(GbkToUtf8(text));
 
 
 int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
+
+// The favourite toggle stands in the details panel's bottom-right corner, right of the codes at
+// their widest and under the readings, which may reach the panel's edge.
+const QRect kFavouriteButton(401, 86, 21, 23);
+// Keys that act wherever the focus is, though a text box would take them for its own editing.
+const QKeySequence kToggleFavouriteKey(Qt::CTRL | Qt::Key_D);
+
+// Sees the events of the whole application before their receivers do. It is an object of its
+// own: the window's own filter watches some of its controls, and would see their events twice.
+class EventTap : public QObject {
+ public:
+  EventTap(QObject* parent, std::function<bool(QObject*, QEvent*)> tap)
+      : QObject(parent), tap_(std::move(tap)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override { return tap_(watched, event); }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> tap_;
+};
 
 // The keys of a standard action, and `key` among them whatever the desktop's key scheme.
 QList<QKeySequence> KeysOf(QKeySequence::StandardKey action, const QKeySequence& key) {
@@ -149,6 +172,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   find_->installEventFilter(this);
   find_->lineEdit()->installEventFilter(this);
   tabOrder.push_back(find_);
+  const size_t afterFindBox = tabOrder.size();
 
   tabOrder.push_back(
       AddButton("BitBtn8", tr("全角符号"), {296, 672, 89, 25}, &TForm1::BitBtn8Click));
@@ -170,6 +194,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   // The help button lies over the panel's corner but belongs to the window.
   helpButton_ = AddButton("BitBtn9", tr("使用说明"), {928, 528, 75, 25}, &TForm1::BitBtn9Click);
   tabOrder.push_back(helpButton_);
+  const std::vector<QWidget*> stateButtons = AddStateButtons();
+  tabOrder.insert(tabOrder.begin() + static_cast<long>(afterFindBox), stateButtons.begin(),
+                  stateButtons.end());
 
   for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   AddShortcuts();
@@ -179,6 +206,10 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     Watch(*model);
   }
   form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
+  WatchKeptLists();
+  // Before any control: the keys and mouse buttons of the whole window.
+  QApplication::instance()->installEventFilter(new EventTap(
+      this, [this](QObject* watched, QEvent* event) { return ActsWindowWide(watched, event); }));
   notice_ = new TransientNotice(this);
   ApplyDesignColours();
   connect(&ColorSchemeNotifier::Instance(), &ColorSchemeNotifier::applied, this,
@@ -203,13 +234,74 @@ void MainWindow::Place(QWidget* widget, const QRect& design, Anchor anchor, int 
 // The design's buttons stand under the grid; the help button's place is the layout's.
 QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
                                    void (TForm1::*click)()) {
-  auto* button = new QPushButton(caption, this);
+  return AddButton(name, caption, geometry, Anchor::kBottomLeft, Forwarded(click), this);
+}
+
+// A button inside the details panel follows the panel, and is placed by the layout.
+QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
+                                   Anchor anchor, std::function<void()> clicked,
+                                   QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  Place(button, geometry, Anchor::kBottomLeft, kWindowFontPixels);
+  if (anchor == Anchor::kPanel) {
+    button->setGeometry(geometry);
+    button->setFont(DesignFont(kWindowFontPixels));
+  } else {
+    Place(button, geometry, anchor, kWindowFontPixels);
+  }
   inked_.push_back({button, QPalette::ButtonText, Ink::kRed});
-  connect(button, &QPushButton::clicked, this,
-          [this, click] { Dispatch(std::bind_front(click, &form_)); });
+  connect(button, &QPushButton::clicked, this, std::move(clicked));
   return button;
+}
+
+std::function<void()> MainWindow::Forwarded(void (TForm1::*handler)()) {
+  return [this, handler] { Dispatch(std::bind_front(handler, &form_)); };
+}
+
+// The row's buttons follow the bottom-right corner, as the find box above them does.
+std::vector<QWidget*> MainWindow::AddStateButtons() {
+  const auto add = [this](const char* name, const QString& caption, QRect geometry,
+                          std::function<void()> clicked, const QString& accessibleName,
+                          const QString& description) {
+    QPushButton* button =
+        AddButton(name, caption, geometry, Anchor::kBottomRight, std::move(clicked), this);
+    button->setAccessibleName(accessibleName);
+    button->setAccessibleDescription(description);
+    button->setToolTip(description);
+    return button;
+  };
+  backButton_ = add("BitBtn10", tr("◀"), {720, 672, 28, 25}, Forwarded(&TForm1::BitBtn10Click),
+                    tr("后退"), tr("回到上一步看的表和字（Alt+左箭头）"));
+  forwardButton_ = add("BitBtn11", tr("▶"), {750, 672, 28, 25}, Forwarded(&TForm1::BitBtn11Click),
+                       tr("前进"), tr("回到后退之前看的表和字（Alt+右箭头）"));
+  QPushButton* history = add("BitBtn13", tr("历史"), {858, 672, 70, 25}, [this] { ShowHistory(); },
+                             tr("历史"), tr("列出查过的字（Ctrl+Shift+H）"));
+  QPushButton* favourites =
+      add("BitBtn14", tr("收藏"), {932, 672, 77, 25}, [this] { ShowFavourites(); }, tr("收藏"),
+          tr("列出收藏的字（Ctrl+Shift+O）"));
+  favouriteButton_ = AddButton("BitBtn15", tr("☆"), kFavouriteButton, Anchor::kPanel,
+                               Forwarded(&TForm1::BitBtn15Click), panel_);
+  favouriteButton_->setCheckable(true);
+  favouriteButton_->setAccessibleName(tr("收藏这个字"));
+  return {backButton_, forwardButton_, history, favourites, favouriteButton_};
+}
+
+void MainWindow::WatchKeptLists() {
+  const auto watch = [this](KeptCharacters& list, bool& changed) {
+    list.SetChangeListener([this, &changed] {
+      changed = true;
+      ScheduleSync();
+    });
+    const ListKind kind = list.Kind();
+    list.SetNoticeListener([this, kind](const StateNotice& notice) {
+      const QString text = NoticeText(kind, notice);
+      QTimer::singleShot(0, this, [this, text] {
+        QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), text);
+      });
+    });
+  };
+  watch(form_.History1, historyChanged_);
+  watch(form_.Favourites1, favouritesChanged_);
 }
 
 QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QPoint position,
@@ -252,6 +344,14 @@ void MainWindow::AddShortcuts() {
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->lineEdit()->selectAll();
   });
+  add(KeysOf(QKeySequence::Back, QKeySequence(Qt::ALT | Qt::Key_Left)),
+      Forwarded(&TForm1::BitBtn10Click));
+  add(KeysOf(QKeySequence::Forward, QKeySequence(Qt::ALT | Qt::Key_Right)),
+      Forwarded(&TForm1::BitBtn11Click));
+  add({kToggleFavouriteKey}, Forwarded(&TForm1::BitBtn15Click));
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}, [this] { ShowHistory(); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, [this] { ShowFavourites(); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, Forwarded(&TForm1::CopyView));
 }
 
 // The design's colours, or their counterparts in a dark palette, follow the application's palette.
@@ -327,6 +427,17 @@ void MainWindow::Sync() {
     if (!blank && shown.label->parentWidget() == panel_) FitToPanel(shown);
   }
   panel_->setVisible(form_.Panel1.Visible());
+  backButton_->setEnabled(form_.CanGoBack());
+  forwardButton_->setEnabled(form_.CanGoForward());
+  const bool favourite = form_.ShownIsFavourite();
+  favouriteButton_->setEnabled(!form_.ShownCharacter().empty());
+  favouriteButton_->setChecked(favourite);
+  favouriteButton_->setText(favourite ? tr("★") : tr("☆"));
+  favouriteButton_->setAccessibleDescription(favourite ? tr("把大字从收藏中去掉（Ctrl+D）")
+                                                       : tr("把大字加入收藏（Ctrl+D）"));
+  favouriteButton_->setToolTip(favouriteButton_->accessibleDescription());
+  RefreshIfShown(history_, historyChanged_);
+  RefreshIfShown(favourites_, favouritesChanged_);
   const std::optional<int> listed = form_.ListingSize();
   label9_->setText(listed ? tr("共 %n 字", nullptr, *listed) : QString());
   label9_->setVisible(listed.has_value());
@@ -412,6 +523,57 @@ void MainWindow::ShowStrokeOrder() {
             [this] { Dispatch([this] { form_.StrokeOrder1Click(); }); });
   }
   strokeOrder_->Restart(this);
+}
+
+void MainWindow::ShowHistory() {
+  if (!history_) history_ = NewListWindow<HistoryWindow>();
+  ShowListWindow(history_, form_.History1, historyChanged_);
+}
+
+void MainWindow::ShowFavourites() {
+  if (!favourites_) favourites_ = NewListWindow<FavouritesWindow>();
+  ShowListWindow(favourites_, form_.Favourites1, favouritesChanged_);
+}
+
+template <typename Window>
+Window* MainWindow::NewListWindow() {
+  const Dispatcher dispatch = [this](const auto& handler) { Dispatch(handler); };
+  auto* window = new Window(form_, dispatch, this);
+  PlaceBeside(window, this);
+  return window;
+}
+
+void MainWindow::ShowListWindow(ListWindow* window, KeptCharacters& list, bool& changed) {
+  Dispatch([&] { list.Reload(); });
+  window->Refresh();
+  changed = false;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void MainWindow::RefreshIfShown(ListWindow* window, bool& changed) {
+  if (window && window->isVisible() && std::exchange(changed, false)) window->Refresh();
+}
+
+bool MainWindow::ActsWindowWide(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  if (event->type() == QEvent::MouseButtonPress) {
+    const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+    if (button != Qt::BackButton && button != Qt::ForwardButton) return false;
+    Dispatch(std::bind_front(
+        button == Qt::BackButton ? &TForm1::BitBtn10Click : &TForm1::BitBtn11Click, &form_));
+    return true;
+  }
+  // A text box that takes the key for its editing gets the key press itself instead of the
+  // shortcut; it is taken from it here.
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->keyCombination() == kToggleFavouriteKey[0]) {
+    Dispatch(std::bind_front(&TForm1::BitBtn15Click, &form_));
+    return true;
+  }
+  return false;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -513,6 +675,8 @@ void MainWindow::LayOut() {
   FitHints();
   if (layout.panelScale == panelScale_) return;
   panelScale_ = layout.panelScale;
+  favouriteButton_->setGeometry(ScaledRect(kFavouriteButton, panelScale_));
+  favouriteButton_->setFont(DesignFont(Scaled(kWindowFontPixels, panelScale_)));
   for (const ShownLabel& shown : labels_) {
     if (shown.label->parentWidget() != panel_) continue;
     shown.label->move(Scaled(shown.position.x(), panelScale_),
@@ -523,13 +687,16 @@ void MainWindow::LayOut() {
 
 // A label of the details panel takes its font at the panel's scale, a smaller one where its
 // caption would reach past the panel's edge (or, the variant line, into the help button), down to
-// two thirds of it; what still does not fit is cut with "…" and shown whole as a tooltip.
+// two thirds of it; what still does not fit is cut with "…" and shown whole as a tooltip. The
+// codes end at the favourite toggle beside them, whose frame parts the two.
 void MainWindow::FitToPanel(const ShownLabel& shown) {
   QLabel* label = shown.label;
+  const int margin = Scaled(kPanelMargin, panelScale_);
   const int end = shown.model == &form_.Label7
-                      ? helpButton_->geometry().left() - panel_->geometry().left()
-                      : panel_->width();
-  const int room = end - label->x() - Scaled(kPanelMargin, panelScale_);
+                      ? helpButton_->geometry().left() - panel_->geometry().left() - margin
+                  : shown.model == &form_.Label4 ? favouriteButton_->x()
+                                                 : panel_->width() - margin;
+  const int room = end - label->x();
   const QString caption = ToQt(shown.model->Caption());
   const int pixels = Scaled(shown.fontPixels, panelScale_);
   QFont font = DesignFont(pixels, shown.bold);

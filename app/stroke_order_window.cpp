@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <algorithm>
 
 #include "app/design_font.h"
 #include "app/stroke_paths.h"
+#include "app/window_placement.h"
 #include "platform/gbk.h"
 #include "strokes/stroke_file_format.h"
 
@@ -21,7 +21,6 @@ const QSize kClientSize(360, 392);
 constexpr int kMargin = 12;
 constexpr int kHintHeight = 28;
 constexpr int kFrameInterval = 16;  // milliseconds: about sixty frames a second
-constexpr int kGapToMainWindow = 8;
 const QColor kPaper(255, 255, 255);
 const QColor kInk(0, 0, 0);
 const QColor kRadicalInk(204, 0, 0);
@@ -71,7 +70,10 @@ void StrokeOrderWindow::Restart(const QWidget* beside) {
   }
   message_->setText(ToQt(model_.Message()));
   message_->setVisible(!model_.Strokes());
-  if (!placed_) PlaceBeside(beside);
+  if (!placed_) {
+    placed_ = true;
+    PlaceBeside(this, beside);
+  }
   show();
   raise();
   activateWindow();
@@ -87,21 +89,6 @@ void StrokeOrderWindow::Restart(const QWidget* beside) {
 void StrokeOrderWindow::ShowAt(int elapsedMilliseconds) {
   elapsed_ = elapsedMilliseconds;
   update();
-}
-
-// To the right of the main window, else to its left; only a screen too small for either makes
-// it overlap.
-void StrokeOrderWindow::PlaceBeside(const QWidget* window) {
-  placed_ = true;
-  const QRect main = window->frameGeometry();
-  const QRect screen = window->screen()->availableGeometry();
-  const QSize outer = frameGeometry().size();
-  int x = main.right() + 1 + kGapToMainWindow;
-  if (x + outer.width() > screen.right() + 1) x = main.left() - kGapToMainWindow - outer.width();
-  if (x < screen.left()) x = screen.right() + 1 - outer.width();
-  const int y = std::clamp(main.top(), screen.top(),
-                           std::max(screen.top(), screen.bottom() + 1 - outer.height()));
-  move(x, y);
 }
 
 QRectF StrokeOrderWindow::CharacterSquare() const {

@@ -48,7 +48,6 @@ class StrokeOrderWindow : public QWidget {
   void PaintPracticeGrid(QPainter& painter) const;
   void PaintStrokes(QPainter& painter, const StrokeOrderFrame& frame) const;
   void PaintNumbers(QPainter& painter) const;
-  void PlaceBeside(const QWidget* window);
 
   const StrokeOrder& model_;
   QLabel* message_ = nullptr;  // shown instead of strokes when there are none

@@ -2,6 +2,163 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>FavouritesWindow</name>
+    <message>
+        <source>表格 (*.csv)</source>
+        <translation>Spreadsheet (*.csv)</translation>
+    </message>
+    <message>
+        <source>闪卡程序导入用 (*.tsv)</source>
+        <translation>For flash-card import (*.tsv)</translation>
+    </message>
+    <message>
+        <source>只有字，一行一个 (*.txt)</source>
+        <translation>Characters only, one a line (*.txt)</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>字</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>拼音</source>
+        <translation>Pinyin</translation>
+    </message>
+    <message>
+        <source>笔划</source>
+        <translation>Strokes</translation>
+    </message>
+    <message>
+        <source>部首</source>
+        <translation>Radical</translation>
+    </message>
+    <message>
+        <source>释义</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>排列(&amp;R):</source>
+        <translation>O&amp;rder:</translation>
+    </message>
+    <message>
+        <source>按加入的顺序</source>
+        <translation>As added</translation>
+    </message>
+    <message>
+        <source>按拼音</source>
+        <translation>By pinyin</translation>
+    </message>
+    <message>
+        <source>按笔划数</source>
+        <translation>By strokes</translation>
+    </message>
+    <message>
+        <source>排列</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>把这个字往前移一位（Ctrl+上箭头）</source>
+        <translation>Move this character one place up (Ctrl+Up)</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>把这个字往后移一位（Ctrl+下箭头）</source>
+        <translation>Move this character one place down (Ctrl+Down)</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>把这个字从收藏中删除（Delete）</source>
+        <translation>Remove this character from the favourites (Delete)</translation>
+    </message>
+    <message>
+        <source>导出…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>把全部收藏写成文件，给表格或闪卡程序用</source>
+        <translation>Write all favourites to a file for a spreadsheet or a flash-card program</translation>
+    </message>
+    <message>
+        <source>导入…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>把文本文件里的汉字加入收藏</source>
+        <translation>Add the Chinese characters of a text file to the favourites</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>导出收藏</source>
+        <translation>Export favourites</translation>
+    </message>
+    <message>
+        <source>收藏.csv</source>
+        <translation>favourites.csv</translation>
+    </message>
+    <message>
+        <source>导入收藏</source>
+        <translation>Import favourites</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt *.csv *.tsv);;所有文件 (*)</source>
+        <translation>Text files (*.txt *.csv *.tsv);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
+    <message>
+        <source>历史</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>字</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>清除查过的字的全部记录</source>
+        <translation>Clear the whole record of characters looked up</translation>
+    </message>
+    <message>
+        <source>清除全部查字历史？</source>
+        <translation>Clear the whole history of characters looked up?</translation>
+    </message>
+</context>
+<context>
+    <name>ListWindow</name>
+    <message>
+        <source>查字</source>
+        <translation>Look up</translation>
+    </message>
+    <message>
+        <source>在主窗口中查这个字</source>
+        <translation>Look this character up in the main window</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>汉字、拼音、笔画数、编码</source>
@@ -89,6 +246,66 @@
     <message>
         <source>深色</source>
         <translation>Dark</translation>
+    </message>
+    <message>
+        <source>◀</source>
+        <translation>◀</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>回到上一步看的表和字（Alt+左箭头）</source>
+        <translation>Back to the table and character seen before (Alt+Left)</translation>
+    </message>
+    <message>
+        <source>▶</source>
+        <translation>▶</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>回到后退之前看的表和字（Alt+右箭头）</source>
+        <translation>Forward to the table and character seen before going back (Alt+Right)</translation>
+    </message>
+    <message>
+        <source>历史</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>列出查过的字（Ctrl+Shift+H）</source>
+        <translation>List the characters looked up (Ctrl+Shift+H)</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Starred</translation>
+    </message>
+    <message>
+        <source>列出收藏的字（Ctrl+Shift+O）</source>
+        <translation>List the favourites, the starred characters (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
+        <source>☆</source>
+        <translation>☆</translation>
+    </message>
+    <message>
+        <source>收藏这个字</source>
+        <translation>Keep this character as a favourite</translation>
+    </message>
+    <message>
+        <source>★</source>
+        <translation>★</translation>
+    </message>
+    <message>
+        <source>把大字从收藏中去掉（Ctrl+D）</source>
+        <translation>Remove the large character from the favourites (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>把大字加入收藏（Ctrl+D）</source>
+        <translation>Add the large character to the favourites (Ctrl+D)</translation>
     </message>
 </context>
 <context>
@@ -218,6 +435,49 @@
     <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>UserState</name>
+    <message>
+        <source>不是 UTF-8 文本</source>
+        <translation>not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>由更新版本的程序写成</source>
+        <translation>written by a newer version of the program</translation>
+    </message>
+    <message>
+        <source>第 %1 行格式不对</source>
+        <translation>line %1 is malformed</translation>
+    </message>
+    <message>
+        <source>文件不完整</source>
+        <translation>the file is incomplete</translation>
+    </message>
+    <message>
+        <source>收藏文件“%1”无法读取（%2），已改名为“%3”保存；收藏从空白开始。</source>
+        <translation>The favourites file “%1” cannot be read (%2); it was kept as “%3” and the favourites start empty.</translation>
+    </message>
+    <message>
+        <source>历史文件“%1”无法读取（%2），已改名为“%3”保存；历史从空白开始。</source>
+        <translation>The history file “%1” cannot be read (%2); it was kept as “%3” and the history starts empty.</translation>
+    </message>
+    <message>
+        <source>收藏文件“%1”无法读取（%2），也无法改名；本次运行不保存收藏。</source>
+        <translation>The favourites file “%1” cannot be read (%2) nor renamed; favourites are not saved in this run.</translation>
+    </message>
+    <message>
+        <source>历史文件“%1”无法读取（%2），也无法改名；本次运行不保存历史。</source>
+        <translation>The history file “%1” cannot be read (%2) nor renamed; the history is not saved in this run.</translation>
+    </message>
+    <message>
+        <source>无法写入收藏文件“%1”（%2）；收藏只在本次运行中有效。</source>
+        <translation>The favourites file “%1” cannot be written (%2); favourites last for this run only.</translation>
+    </message>
+    <message>
+        <source>无法写入历史文件“%1”（%2）；历史只在本次运行中有效。</source>
+        <translation>The history file “%1” cannot be written (%2); the history lasts for this run only.</translation>
     </message>
 </context>
 </TS>

@@ -56,4 +56,17 @@ case_ "in a folder with data of its own" \
 case_ "in a folder with the character database alone" \
   "$work/database only" "$installedData" "$prefix/bin/veskora"
 
+# A task of the command line names its file from the folder it was started in, though the
+# program runs in the data folder; the favourites live in a home of the test's own.
+header=$(printf 'character,pinyin,strokes,radical,codepoint,meaning\r')
+if (cd "$work/unrelated" && env -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CONFIG_HOME \
+  HOME="$work/home" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  timeout 60 "$prefix/bin/veskora" --export-favourites list.csv >/dev/null) &&
+  [ "$(head -n 1 "$work/unrelated/list.csv")" = "$header" ]; then
+  echo "ok: a task of the command line writes where it was started"
+else
+  echo "FAIL: a task of the command line writes where it was started"
+  failures=$((failures + 1))
+fi
+
 [ $failures -eq 0 ]
