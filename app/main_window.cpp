@@ -4,6 +4,9 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -11,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -19,13 +23,18 @@
 #include <cmath>
 #include <exception>
 
+#include "app/color_scheme.h"
 #include "app/design_font.h"
+#include "app/favourites_window.h"
 #include "app/grid_widget.h"
 #include "app/practice_sheet_dialog.h"
+#include "app/history_window.h"
 #include "app/settings.h"
 #include "app/transient_notice.h"
 #include "app/stroke_order_window.h"
+#include "app/user_state.h"
 #include "app/window_layout.h"
+#include "app/window_placement.h"
 #include "form/error_box.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
@@ -34,9 +43,6 @@ namespace {
 
 const QSize kOuterSize(1024, 740);
 const QPoint kDesignPosition(111, 72);
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kPurple(128, 0, 128);
 // The design sizes of the fonts that zoom.
 constexpr int kGridFontPixels = 16;
 constexpr int kWindowFontPixels = 15;
@@ -44,18 +50,37 @@ constexpr int kWindowFontPixels = 15;
 constexpr int kLeastMemoLines = 5;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int kWheelNotch = 120;
+// Where the hint under the component box must end, clear of the controls to its right; and the
+// gap between the hint line and the listing's size.
+constexpr int kComponentHintEnd = 716;
+constexpr int kHintGap = 8;
+// What a label of the details panel keeps clear of the panel's edge.
+constexpr int kPanelMargin = 4;
 // The find box keeps this many queries of the run, the newest first.
 constexpr int kKeptQueries = 100;
 
 QString ToQt(const Text& text) { return QString::fromStdString(GbkToUtf8(text)); }
 
-void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
 
 int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
+
+// The favourite toggle stands in the details panel's bottom-right corner, right of the codes at
+// their widest and under the readings, which may reach the panel's edge.
+const QRect kFavouriteButton(401, 86, 21, 23);
+// Keys that act wherever the focus is, though a text box would take them for its own editing.
+const QKeySequence kToggleFavouriteKey(Qt::CTRL | Qt::Key_D);
+
+// Sees the events of the whole application before their receivers do. It is an object of its
+// own: the window's own filter watches some of its controls, and would see their events twice.
+class EventTap : public QObject {
+ public:
+  EventTap(QObject* parent, std::function<bool(QObject*, QEvent*)> tap)
+      : QObject(parent), tap_(std::move(tap)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override { return tap_(watched, event); }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> tap_;
+};
 
 // The keys of a standard action, and `key` among them whatever the desktop's key scheme.
 QList<QKeySequence> KeysOf(QKeySequence::StandardKey action, const QKeySequence& key) {
@@ -80,23 +105,23 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   resize(designClient_);
 
   // Created in the design's order, which is also the order in which they overlap.
-  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, kBlue, Anchor::kTopLeft);
+  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, Ink::kBlue, Anchor::kTopLeft);
   // How many characters a listing holds, at the right end of the hint line.
   label9_ = new QLabel(this);
   label9_->setObjectName("Label9");
   label9_->setFont(DesignFont(kWindowFontPixels));
   label9_->hide();
-  const QColor windowText = palette().color(QPalette::WindowText);
-  AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, windowText, Anchor::kBottomLeft);
-  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue, Anchor::kBottomLeft);
+  AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, Ink::kWindowText,
+           Anchor::kBottomLeft);
+  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, Ink::kBlue, Anchor::kBottomLeft);
   std::vector<QWidget*> tabOrder = {
-      AddButton("BitBtn1", "拼音检索", {8, 640, 89, 25}, &TForm1::BitBtn1Click),
-      AddButton("BitBtn2", "笔划数检索", {104, 640, 89, 25}, &TForm1::BitBtn2Click),
-      AddButton("BitBtn3", "部首检索", {200, 640, 89, 25}, &TForm1::BitBtn3Click),
-      AddButton("BitBtn4", "字元检索", {296, 640, 91, 25}, &TForm1::BitBtn4Click),
-      AddButton("BitBtn5", "区位码检索", {8, 672, 89, 25}, &TForm1::BitBtn5Click),
-      AddButton("BitBtn6", "机内码检索", {104, 672, 89, 25}, &TForm1::BitBtn6Click),
-      AddButton("BitBtn7", "难检字", {200, 672, 89, 25}, &TForm1::BitBtn7Click),
+      AddButton("BitBtn1", tr("拼音检索"), {8, 640, 89, 25}, &TForm1::BitBtn1Click),
+      AddButton("BitBtn2", tr("笔划数检索"), {104, 640, 89, 25}, &TForm1::BitBtn2Click),
+      AddButton("BitBtn3", tr("部首检索"), {200, 640, 89, 25}, &TForm1::BitBtn3Click),
+      AddButton("BitBtn4", tr("字元检索"), {296, 640, 91, 25}, &TForm1::BitBtn4Click),
+      AddButton("BitBtn5", tr("区位码检索"), {8, 672, 89, 25}, &TForm1::BitBtn5Click),
+      AddButton("BitBtn6", tr("机内码检索"), {104, 672, 89, 25}, &TForm1::BitBtn6Click),
+      AddButton("BitBtn7", tr("难检字"), {200, 672, 89, 25}, &TForm1::BitBtn7Click),
   };
 
   grid_ = new GridWidget(form_.StringGrid1, this);
@@ -131,7 +156,8 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
   // The find box stands beside the design's controls, right under the details panel, clear of
   // the hint under the component box, which runs to the right in its row.
-  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, windowText, Anchor::kBottomRight);
+  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, Ink::kWindowText,
+           Anchor::kBottomRight);
   find_ = new QComboBox(this);
   find_->setObjectName("Edit2");
   find_->setEditable(true);
@@ -147,25 +173,31 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   find_->installEventFilter(this);
   find_->lineEdit()->installEventFilter(this);
   tabOrder.push_back(find_);
+  const size_t afterFindBox = tabOrder.size();
 
-  tabOrder.push_back(AddButton("BitBtn8", "全角符号", {296, 672, 89, 25}, &TForm1::BitBtn8Click));
+  tabOrder.push_back(
+      AddButton("BitBtn8", tr("全角符号"), {296, 672, 89, 25}, &TForm1::BitBtn8Click));
 
   panel_ = new QFrame(this);
   panel_->setObjectName("Panel1");
   panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel_->setLineWidth(1);
   panel_->setGeometry(584, 520, 425, 121);
-  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, kPurple, Anchor::kPanel);
+  label2_ =
+      AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, Ink::kPurple, Anchor::kPanel);
   // The big character takes the keyboard when clicked, for Enter, but is no stop of Tab.
   label2_->setFocusPolicy(Qt::ClickFocus);
   label2_->installEventFilter(this);
-  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, kPurple, Anchor::kPanel);
-  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, kPurple, Anchor::kPanel);
-  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, kPurple, Anchor::kPanel);
+  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, Ink::kPurple, Anchor::kPanel);
+  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, Ink::kPurple, Anchor::kPanel);
+  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, Ink::kPurple, Anchor::kPanel);
 
   // The help button lies over the panel's corner but belongs to the window.
-  helpButton_ = AddButton("BitBtn9", "使用说明", {928, 528, 75, 25}, &TForm1::BitBtn9Click);
+  helpButton_ = AddButton("BitBtn9", tr("使用说明"), {928, 528, 75, 25}, &TForm1::BitBtn9Click);
   tabOrder.push_back(helpButton_);
+  const std::vector<QWidget*> stateButtons = AddStateButtons();
+  tabOrder.insert(tabOrder.begin() + static_cast<long>(afterFindBox), stateButtons.begin(),
+                  stateButtons.end());
 
   for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   AddShortcuts();
@@ -175,7 +207,14 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     Watch(*model);
   }
   form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
+  WatchKeptLists();
+  // Before any control: the keys and mouse buttons of the whole window.
+  QApplication::instance()->installEventFilter(new EventTap(
+      this, [this](QObject* watched, QEvent* event) { return ActsWindowWide(watched, event); }));
   notice_ = new TransientNotice(this);
+  ApplyDesignColours();
+  connect(&ColorSchemeNotifier::Instance(), &ColorSchemeNotifier::applied, this,
+          &MainWindow::ApplyDesignColours);
   SetSettingsNoticeHandler([this](const QString& notice) {
     QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), notice);
   });
@@ -194,19 +233,80 @@ void MainWindow::Place(QWidget* widget, const QRect& design, Anchor anchor, int 
 }
 
 // The design's buttons stand under the grid; the help button's place is the layout's.
-QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect geometry,
+QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
                                    void (TForm1::*click)()) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), this);
+  return AddButton(name, caption, geometry, Anchor::kBottomLeft, Forwarded(click), this);
+}
+
+// A button inside the details panel follows the panel, and is placed by the layout.
+QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
+                                   Anchor anchor, std::function<void()> clicked,
+                                   QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  Place(button, geometry, Anchor::kBottomLeft, kWindowFontPixels);
-  SetTextColour(button, QPalette::ButtonText, kRed);
-  connect(button, &QPushButton::clicked, this,
-          [this, click] { Dispatch(std::bind_front(click, &form_)); });
+  if (anchor == Anchor::kPanel) {
+    button->setGeometry(geometry);
+    button->setFont(DesignFont(kWindowFontPixels));
+  } else {
+    Place(button, geometry, anchor, kWindowFontPixels);
+  }
+  inked_.push_back({button, QPalette::ButtonText, Ink::kRed});
+  connect(button, &QPushButton::clicked, this, std::move(clicked));
   return button;
 }
 
+std::function<void()> MainWindow::Forwarded(void (TForm1::*handler)()) {
+  return [this, handler] { Dispatch(std::bind_front(handler, &form_)); };
+}
+
+// The row's buttons follow the bottom-right corner, as the find box above them does.
+std::vector<QWidget*> MainWindow::AddStateButtons() {
+  const auto add = [this](const char* name, const QString& caption, QRect geometry,
+                          std::function<void()> clicked, const QString& accessibleName,
+                          const QString& description) {
+    QPushButton* button =
+        AddButton(name, caption, geometry, Anchor::kBottomRight, std::move(clicked), this);
+    button->setAccessibleName(accessibleName);
+    button->setAccessibleDescription(description);
+    button->setToolTip(description);
+    return button;
+  };
+  backButton_ = add("BitBtn10", tr("◀"), {720, 672, 28, 25}, Forwarded(&TForm1::BitBtn10Click),
+                    tr("后退"), tr("回到上一步看的表和字（Alt+左箭头）"));
+  forwardButton_ = add("BitBtn11", tr("▶"), {750, 672, 28, 25}, Forwarded(&TForm1::BitBtn11Click),
+                       tr("前进"), tr("回到后退之前看的表和字（Alt+右箭头）"));
+  QPushButton* history = add("BitBtn13", tr("历史"), {858, 672, 70, 25}, [this] { ShowHistory(); },
+                             tr("历史"), tr("列出查过的字（Ctrl+Shift+H）"));
+  QPushButton* favourites =
+      add("BitBtn14", tr("收藏"), {932, 672, 77, 25}, [this] { ShowFavourites(); }, tr("收藏"),
+          tr("列出收藏的字（Ctrl+Shift+O）"));
+  favouriteButton_ = AddButton("BitBtn15", tr("☆"), kFavouriteButton, Anchor::kPanel,
+                               Forwarded(&TForm1::BitBtn15Click), panel_);
+  favouriteButton_->setCheckable(true);
+  favouriteButton_->setAccessibleName(tr("收藏这个字"));
+  return {backButton_, forwardButton_, history, favourites, favouriteButton_};
+}
+
+void MainWindow::WatchKeptLists() {
+  const auto watch = [this](KeptCharacters& list, bool& changed) {
+    list.SetChangeListener([this, &changed] {
+      changed = true;
+      ScheduleSync();
+    });
+    const ListKind kind = list.Kind();
+    list.SetNoticeListener([this, kind](const StateNotice& notice) {
+      const QString text = NoticeText(kind, notice);
+      QTimer::singleShot(0, this, [this, text] {
+        QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), text);
+      });
+    });
+  };
+  watch(form_.History1, historyChanged_);
+  watch(form_.Favourites1, favouritesChanged_);
+}
+
 QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QPoint position,
-                             int fontPixels, bool bold, QColor colour, Anchor anchor) {
+                             int fontPixels, bool bold, Ink ink, Anchor anchor) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   if (anchor == Anchor::kPanel) {
@@ -215,7 +315,7 @@ QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QP
   } else {
     Place(label, QRect(position, QSize()), anchor, fontPixels, bold);
   }
-  SetTextColour(label, QPalette::WindowText, colour);
+  if (ink != Ink::kWindowText) inked_.push_back({label, QPalette::WindowText, ink});
   labels_.push_back({&model, label, position, fontPixels, bold});
   Watch(model);
   return label;
@@ -242,10 +342,68 @@ void MainWindow::AddShortcuts() {
   // A practice sheet of the character in the details panel, or of any text typed in its dialog.
   add(KeysOf(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)),
       [this] { OpenPracticeSheet({form_.Label2.Caption()}); });
+  add(KeysOf(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)),
+      [this] { ShowSettingsMenu(grid_->mapToGlobal(QPoint(0, 0))); });
   add(KeysOf(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] {
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->lineEdit()->selectAll();
   });
+  add(KeysOf(QKeySequence::Back, QKeySequence(Qt::ALT | Qt::Key_Left)),
+      Forwarded(&TForm1::BitBtn10Click));
+  add(KeysOf(QKeySequence::Forward, QKeySequence(Qt::ALT | Qt::Key_Right)),
+      Forwarded(&TForm1::BitBtn11Click));
+  add({kToggleFavouriteKey}, Forwarded(&TForm1::BitBtn15Click));
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}, [this] { ShowHistory(); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, [this] { ShowFavourites(); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, Forwarded(&TForm1::CopyView));
+}
+
+// The design's colours, or their counterparts in a dark palette, follow the application's palette.
+void MainWindow::ApplyDesignColours() {
+  const DesignColours colours = DesignColoursOf(SchemeOf(QApplication::palette()));
+  for (const auto& [widget, role, ink] : inked_) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, ink == Ink::kBlue ? colours.blue
+                           : ink == Ink::kRed ? colours.red
+                                              : colours.purple);
+    widget->setPalette(palette);
+  }
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  ShowSettingsMenu(event->globalPos());
+}
+
+// The interface's language takes effect at the next start; the colours at once.
+void MainWindow::ShowSettingsMenu(const QPoint& at) {
+  QMenu menu(this);
+  menu.setObjectName("SettingsMenu");
+  QMenu* language = menu.addMenu(tr("界面语言"));
+  const QString languageSetting = UserSettings()->value("ui/language", "system").toString();
+  for (const auto& [value, name] : {std::pair{QString("system"), tr("跟随系统")},
+                                    {QString("zh_CN"), QString("中文")},
+                                    {QString("en"), QString("English")}}) {
+    QAction* action = language->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(languageSetting == value);
+    connect(action, &QAction::triggered, this, [this, value = value] {
+      auto settings = UserSettings();
+      settings->setValue("ui/language", value);
+      SaveUserSettings(*settings);
+      notice_->Show(tr("界面语言在下次启动时改变"), grid_->geometry());
+    });
+  }
+  QMenu* colours = menu.addMenu(tr("配色"));
+  const ColorSchemeChoice chosen = ColorSchemeChoiceOfSettings();
+  for (const auto& [choice, name] : {std::pair{ColorSchemeChoice::kSystem, tr("跟随系统")},
+                                     {ColorSchemeChoice::kLight, tr("浅色")},
+                                     {ColorSchemeChoice::kDark, tr("深色")}}) {
+    QAction* action = colours->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(chosen == choice);
+    connect(action, &QAction::triggered, this, [choice = choice] { ChooseColorScheme(choice); });
+  }
+  menu.exec(at);
 }
 
 void MainWindow::Watch(Control& model) {
@@ -270,12 +428,25 @@ void MainWindow::Sync() {
     const bool blank = caption.trimmed().isEmpty();
     if (!blank) shown.label->adjustSize();
     shown.label->setVisible(shown.model->Visible() && !blank);
+    if (!blank && shown.label->parentWidget() == panel_) FitToPanel(shown);
   }
   panel_->setVisible(form_.Panel1.Visible());
+  backButton_->setEnabled(form_.CanGoBack());
+  forwardButton_->setEnabled(form_.CanGoForward());
+  const bool favourite = form_.ShownIsFavourite();
+  favouriteButton_->setEnabled(!form_.ShownCharacter().empty());
+  favouriteButton_->setChecked(favourite);
+  favouriteButton_->setText(favourite ? tr("★") : tr("☆"));
+  favouriteButton_->setAccessibleDescription(favourite ? tr("把大字从收藏中去掉（Ctrl+D）")
+                                                       : tr("把大字加入收藏（Ctrl+D）"));
+  favouriteButton_->setToolTip(favouriteButton_->accessibleDescription());
+  RefreshIfShown(history_, historyChanged_);
+  RefreshIfShown(favourites_, favouritesChanged_);
   const std::optional<int> listed = form_.ListingSize();
   label9_->setText(listed ? tr("共 %n 字", nullptr, *listed) : QString());
   label9_->setVisible(listed.has_value());
   PlaceListingSize();
+  FitHints();
   for (auto [box, model] : {std::pair{edit_, &form_.Edit1}, {find_->lineEdit(), &form_.Edit2}}) {
     const QString text = ToQt(model->GetText());
     if (box->text() != text) box->setText(text);
@@ -351,23 +522,73 @@ void MainWindow::RecallQuery(int older) {
 
 void MainWindow::ShowStrokeOrder() {
   if (!strokeOrder_) {
-    strokeOrder_ = new StrokeOrderWindow(form_.StrokeOrder1, Dispatcher(), this);
+    strokeOrder_ = new StrokeOrderWindow(form_.StrokeOrder1, Dispatching(), this);
     strokeOrder_->SetZoom(zoom_);
     connect(strokeOrder_, &StrokeOrderWindow::replayRequested, this,
             [this] { Dispatch([this] { form_.StrokeOrder1Click(); }); });
     connect(strokeOrder_, &StrokeOrderWindow::practiceSheetRequested, this, [this] {
-      ::OpenPracticeSheet(strokeOrder_, form_, Dispatcher(), {form_.StrokeOrder1.Character()});
+      ::OpenPracticeSheet(strokeOrder_, form_, Dispatching(), {form_.StrokeOrder1.Character()});
     });
   }
   strokeOrder_->Restart(this);
 }
 
 void MainWindow::OpenPracticeSheet(const std::vector<Text>& characters, const QString& name) {
-  ::OpenPracticeSheet(this, form_, Dispatcher(), characters, name);
+  ::OpenPracticeSheet(this, form_, Dispatching(), characters, name);
 }
 
-std::function<void(const std::function<void()>&)> MainWindow::Dispatcher() {
+Dispatcher MainWindow::Dispatching() {
   return [this](const std::function<void()>& handler) { Dispatch(handler); };
+}
+
+void MainWindow::ShowHistory() {
+  if (!history_) history_ = NewListWindow<HistoryWindow>();
+  ShowListWindow(history_, form_.History1, historyChanged_);
+}
+
+void MainWindow::ShowFavourites() {
+  if (!favourites_) favourites_ = NewListWindow<FavouritesWindow>();
+  ShowListWindow(favourites_, form_.Favourites1, favouritesChanged_);
+}
+
+template <typename Window>
+Window* MainWindow::NewListWindow() {
+  auto* window = new Window(form_, Dispatching(), this);
+  PlaceBeside(window, this);
+  return window;
+}
+
+void MainWindow::ShowListWindow(ListWindow* window, KeptCharacters& list, bool& changed) {
+  Dispatch([&] { list.Reload(); });
+  window->Refresh();
+  changed = false;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void MainWindow::RefreshIfShown(ListWindow* window, bool& changed) {
+  if (window && window->isVisible() && std::exchange(changed, false)) window->Refresh();
+}
+
+bool MainWindow::ActsWindowWide(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  if (event->type() == QEvent::MouseButtonPress) {
+    const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+    if (button != Qt::BackButton && button != Qt::ForwardButton) return false;
+    Dispatch(std::bind_front(
+        button == Qt::BackButton ? &TForm1::BitBtn10Click : &TForm1::BitBtn11Click, &form_));
+    return true;
+  }
+  // A text box that takes the key for its editing gets the key press itself instead of the
+  // shortcut; it is taken from it here.
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->keyCombination() == kToggleFavouriteKey[0]) {
+    Dispatch(std::bind_front(&TForm1::BitBtn15Click, &form_));
+    return true;
+  }
+  return false;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -467,13 +688,61 @@ void MainWindow::LayOut() {
   helpButton_->setGeometry(layout.helpButton);
   if (rescaled) label9_->setFont(DesignFont(int(kWindowFontPixels * controlScale_)));
   PlaceListingSize();
+  FitHints();
   if (layout.panelScale == panelScale_) return;
   panelScale_ = layout.panelScale;
+  favouriteButton_->setGeometry(ScaledRect(kFavouriteButton, panelScale_));
+  favouriteButton_->setFont(DesignFont(Scaled(kWindowFontPixels, panelScale_)));
   for (const ShownLabel& shown : labels_) {
     if (shown.label->parentWidget() != panel_) continue;
     shown.label->move(Scaled(shown.position.x(), panelScale_),
                       Scaled(shown.position.y(), panelScale_));
-    shown.label->setFont(DesignFont(Scaled(shown.fontPixels, panelScale_), shown.bold));
+    FitToPanel(shown);
+  }
+}
+
+// A label of the details panel takes its font at the panel's scale, a smaller one where its
+// caption would reach past the panel's edge (or, the variant line, into the help button), down to
+// two thirds of it; what still does not fit is cut with "…" and shown whole as a tooltip. The
+// codes end at the favourite toggle beside them, whose frame parts the two.
+void MainWindow::FitToPanel(const ShownLabel& shown) {
+  QLabel* label = shown.label;
+  const int margin = Scaled(kPanelMargin, panelScale_);
+  const int end = shown.model == &form_.Label7
+                      ? helpButton_->geometry().left() - panel_->geometry().left() - margin
+                  : shown.model == &form_.Label4 ? favouriteButton_->x()
+                                                 : panel_->width() - margin;
+  const int room = end - label->x();
+  const QString caption = ToQt(shown.model->Caption());
+  const int pixels = Scaled(shown.fontPixels, panelScale_);
+  QFont font = DesignFont(pixels, shown.bold);
+  for (int smaller = pixels; smaller >= pixels * 2 / 3; --smaller) {
+    font.setPixelSize(smaller);
+    if (QFontMetrics(font).horizontalAdvance(caption) <= room) break;
+  }
+  label->setFont(font);
+  const bool cut = label->fontMetrics().horizontalAdvance(caption) > room;
+  label->setText(cut ? label->fontMetrics().elidedText(caption, Qt::ElideRight, room) : caption);
+  label->setToolTip(cut ? caption : QString());
+  label->adjustSize();
+}
+
+// A hint longer than the room beside its neighbours (in a language that needs more words than the
+// design's) is cut with "…", the whole of it in its tooltip.
+void MainWindow::FitHints() {
+  const int hintLineEnd = label9_->isVisible() ? label9_->x() - Scaled(kHintGap, controlScale_)
+                                               : memo_->geometry().right();
+  for (const ShownLabel& shown : labels_) {
+    int end = 0;
+    if (shown.model == &form_.Label1) end = hintLineEnd;
+    if (shown.model == &form_.Label6) end = Scaled(kComponentHintEnd, controlScale_);
+    if (end == 0) continue;
+    const QString caption = ToQt(shown.model->Caption());
+    const int room = end - shown.label->x();
+    const bool cut = shown.label->fontMetrics().horizontalAdvance(caption) > room;
+    shown.label->setText(cut ? shown.label->fontMetrics().elidedText(caption, Qt::ElideRight, room)
+                             : caption);
+    shown.label->setToolTip(cut ? caption : QString());
     shown.label->adjustSize();
   }
 }

@@ -10,10 +10,14 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/dispatcher.h"
 #include "app/zoom_steps.h"
 #include "form/form1.h"
 
+class FavouritesWindow;
 class GridWidget;
+class HistoryWindow;
+class ListWindow;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,7 +37,7 @@ class MainWindow : public QWidget {
   // ends the handler and is shown in the error box, and the window carries on.
   void Dispatch(const std::function<void()>& handler);
   // Dispatch, for the windows that run their handlers the same way.
-  std::function<void(const std::function<void()>&)> Dispatcher();
+  Dispatcher Dispatching();
 
   // The zoom of the grid, the text pane and the details panel, in percent of the design size.
   int Zoom() const { return zoom_; }
@@ -48,6 +52,7 @@ class MainWindow : public QWidget {
   void OpenPracticeSheet(const std::vector<Text>& characters, const QString& name = {});
 
  protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +70,14 @@ class MainWindow : public QWidget {
     int fontPixels;
     bool bold;
   };
+  // The design's colours of texts, which a dark palette gives counterparts; the window's own text
+  // colour is the palette's.
+  enum class Ink { kWindowText, kBlue, kRed, kPurple };
+  struct Inked {
+    QWidget* widget;
+    QPalette::ColorRole role;
+    Ink ink;
+  };
   // A label and where the design puts it.
   struct ShownLabel {
     Label* model;
@@ -76,10 +89,20 @@ class MainWindow : public QWidget {
 
   void Place(QWidget* widget, const QRect& design, Anchor anchor, int fontPixels,
              bool bold = false);
-  QPushButton* AddButton(const char* name, const char* caption, QRect geometry,
+  QPushButton* AddButton(const char* name, const QString& caption, QRect geometry,
                          void (TForm1::*click)());
+  QPushButton* AddButton(const char* name, const QString& caption, QRect geometry, Anchor anchor,
+                         std::function<void()> clicked, QWidget* parent);
+  // What runs a handler of the form through Dispatch, for a button, a key or a mouse button.
+  std::function<void()> Forwarded(void (TForm1::*handler)());
+  // The buttons beside the find box and the favourite toggle in the details panel, with their
+  // names and descriptions for screen readers, in their order of Tab.
+  std::vector<QWidget*> AddStateButtons();
   QLabel* AddLabel(Label& model, const char* name, QWidget* parent, QPoint position, int fontPixels,
-                   bool bold, QColor colour, Anchor anchor);
+                   bool bold, Ink ink, Anchor anchor);
+  void ApplyDesignColours();
+  // The settings the window offers: the interface's language and its colours.
+  void ShowSettingsMenu(const QPoint& at);
   void AddShortcuts();
   void Watch(Control& model);
   void ScheduleSync();
@@ -98,8 +121,24 @@ class MainWindow : public QWidget {
   void RecallQuery(int older);
   // The form asked for a stroke order, or for it again: the view opens on its first request.
   void ShowStrokeOrder();
+  // The history and favourites windows open on their first request and show their lists as
+  // their files hold them now.
+  void ShowHistory();
+  void ShowFavourites();
+  template <typename Window>
+  Window* NewListWindow();
+  void ShowListWindow(ListWindow* window, KeptCharacters& list, bool& changed);
+  // A list window shows its list anew when it changed while the window is open.
+  void RefreshIfShown(ListWindow* window, bool& changed);
+  // The lists' files tell the user, once the event loop is free, what became of them.
+  void WatchKeptLists();
+  // The keys and mouse buttons that act wherever the focus is, taken before any control of the
+  // window can keep them.
+  bool ActsWindowWide(QObject* watched, QEvent* event);
   // The listing's size, right-aligned with the text pane above it.
   void PlaceListingSize();
+  void FitHints();
+  void FitToPanel(const ShownLabel& shown);
   void FitOuterSize();
   void LayOut();
   // One step of a Ctrl+wheel turn, in either direction.
@@ -115,10 +154,18 @@ class MainWindow : public QWidget {
   QPushButton* helpButton_ = nullptr;
   QLabel* label9_ = nullptr;
   QLabel* label2_ = nullptr;
+  QPushButton* backButton_ = nullptr;
+  QPushButton* forwardButton_ = nullptr;
+  QPushButton* favouriteButton_ = nullptr;
   StrokeOrderWindow* strokeOrder_ = nullptr;
+  HistoryWindow* history_ = nullptr;
+  FavouritesWindow* favourites_ = nullptr;
+  bool historyChanged_ = false;
+  bool favouritesChanged_ = false;
   TransientNotice* notice_ = nullptr;
   std::vector<ShownLabel> labels_;
   std::vector<Placed> placed_;
+  std::vector<Inked> inked_;
   std::vector<Text> shownMemoLines_;
   int zoom_ = kDesignZoom;
   // The client area at the design size: the design's outer size less the window's frame.

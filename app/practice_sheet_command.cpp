@@ -3,10 +3,11 @@
 
 #include "app/practice_sheet_command.h"
 
-#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "app/interface_language.h"
 #include "app/practice_sheet_painter.h"
 #include "form/error_box.h"
 #include "form/form1.h"
@@ -28,14 +29,6 @@ class StandardErrorDialogs : public Dialogs {
   }
 };
 
-// A relative file name is the user's: it names a file in the folder the launcher was started
-// from, not in the data folder the program runs in.
-QString UsersFile(const std::string& fileName) {
-  const QString name = QString::fromLocal8Bit(fileName);
-  const QString startedIn = qEnvironmentVariable("VESKORA_STARTED_IN");
-  return startedIn.isEmpty() ? name : QDir(startedIn).filePath(name);
-}
-
 void Say(const QString& text) {
   std::fprintf(stderr, "veskora: %s\n", qUtf8Printable(text));
 }
@@ -43,11 +36,12 @@ void Say(const QString& text) {
 }  // namespace
 
 int RunPracticeSheetCommand(int& argc, char* argv[], const std::string& text,
-                            const std::string& fileName) {
+                            const std::filesystem::path& fileName) {
   // Painting a PDF needs Qt's fonts but no display: the offscreen platform has them anywhere.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationName(kApplicationTitle);
+  InstallTranslations(InterfaceLanguageOfSettings());
   NoClipboard clipboard;
   StandardErrorDialogs dialogs;
   TForm1 form(clipboard, dialogs);
@@ -70,7 +64,7 @@ int RunPracticeSheetCommand(int& argc, char* argv[], const std::string& text,
                                     "“%1”没有笔顺数据：只有范字和描红的格子。")
             .arg(QString::fromStdString(GbkToUtf8(character.character))));
   }
-  const QString out = UsersFile(fileName);
+  const QString out = QFile::decodeName(fileName.c_str());
   if (!WritePracticeSheetPdf(out, sheet)) {
     Say(QCoreApplication::translate("PracticeSheetCommand", "无法写入“%1”。").arg(out));
     return 1;

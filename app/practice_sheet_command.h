@@ -6,11 +6,11 @@
 // working directory, without a display. A character without stroke data still gets its rows,
 // with a note on standard error. Returns the exit status: 0 when the sheet is written, 1 with a
 // message on standard error when TEXT holds no character the dictionary knows, the data cannot
-// be read or OUT cannot be written. A relative OUT names a file in the folder the launcher was
-// started from (VESKORA_STARTED_IN), else in the working directory.
+// be read or OUT cannot be written.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 int RunPracticeSheetCommand(int& argc, char* argv[], const std::string& text,
-                            const std::string& fileName);
+                            const std::filesystem::path& out);

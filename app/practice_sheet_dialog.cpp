@@ -160,7 +160,7 @@ void PracticeSheetDialog::Say(const QString& text) {
 }
 
 void OpenPracticeSheet(QWidget* parent, const TForm1& form,
-                       const PracticeSheetDialog::Dispatcher& dispatch,
+                       const Dispatcher& dispatch,
                        const std::vector<Text>& characters, const QString& name) {
   QString text;
   for (const Text& character : characters)

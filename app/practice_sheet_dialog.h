@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/dispatcher.h"
 #include "app/practice_sheet_painter.h"
 #include "platform/text.h"
 
@@ -25,9 +26,6 @@ class PracticeSheetDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Runs the form's reading of the data files as the main window runs its handlers.
-  using Dispatcher = std::function<void(const std::function<void()>&)>;
-
   // `name` names the sheet in its header; without one, the characters do.
   PracticeSheetDialog(const TForm1& form, Dispatcher dispatch, const QString& characters,
                       const QString& name, QWidget* parent);
@@ -59,5 +57,5 @@ class PracticeSheetDialog : public QDialog {
 // Opens the dialog for these characters (the one shown, the favourites ...), named `name` in the
 // sheet's header. It closes itself when done.
 void OpenPracticeSheet(QWidget* parent, const TForm1& form,
-                       const PracticeSheetDialog::Dispatcher& dispatch,
+                       const Dispatcher& dispatch,
                        const std::vector<Text>& characters, const QString& name = {});

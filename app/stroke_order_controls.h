@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/dispatcher.h"
 #include "strokes/stroke_player.h"
 
 class QCheckBox;
@@ -27,8 +28,6 @@ class StrokeOrderControls : public QWidget {
   Q_OBJECT
 
  public:
-  using Dispatcher = std::function<void(const std::function<void()>&)>;
-
   StrokeOrderControls(StrokePlayer& player, Dispatcher dispatch, QWidget* parent);
 
   // Shows the player's state.

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +15,7 @@
 #include "app/stroke_order_controls.h"
 #include "app/stroke_paths.h"
 #include "app/zoom_steps.h"
+#include "app/window_placement.h"
 #include "platform/gbk.h"
 #include "strokes/stroke_file_format.h"
 
@@ -27,7 +27,6 @@ constexpr int kCanvasSide = 360;
 constexpr int kLeastCanvasSide = 180;
 constexpr int kMargin = 12;
 constexpr int kFrameInterval = 16;  // milliseconds: about sixty frames a second
-constexpr int kGapToMainWindow = 8;
 const QColor kPaper(255, 255, 255);
 const QColor kInk(0, 0, 0);
 const QColor kRadicalInk(204, 0, 0);
@@ -95,7 +94,10 @@ void StrokeOrderWindow::Restart(const QWidget* beside) {
   numbersPlacedFor_ = 0;
   message_->setText(ToQt(model_.Message()));
   message_->setVisible(!model_.Strokes());
-  if (!placed_) PlaceBeside(beside);
+  if (!placed_) {
+    placed_ = true;
+    PlaceBeside(this, beside);
+  }
   show();
   raise();
   activateWindow();
@@ -133,21 +135,6 @@ void StrokeOrderWindow::SetZoom(int percent) {
                  Scaled(kLeastCanvasSide, scale_) + controlsHeight);
   resize(std::max(Scaled(kCanvasSide, scale_), controls_->sizeHint().width()),
          Scaled(kCanvasSide, scale_) + controlsHeight);
-}
-
-// To the right of the main window, else to its left; only a screen too small for either makes
-// it overlap.
-void StrokeOrderWindow::PlaceBeside(const QWidget* window) {
-  placed_ = true;
-  const QRect main = window->frameGeometry();
-  const QRect screen = window->screen()->availableGeometry();
-  const QSize outer = frameGeometry().size();
-  int x = main.right() + 1 + kGapToMainWindow;
-  if (x + outer.width() > screen.right() + 1) x = main.left() - kGapToMainWindow - outer.width();
-  if (x < screen.left()) x = screen.right() + 1 - outer.width();
-  const int y = std::clamp(main.top(), screen.top(),
-                           std::max(screen.top(), screen.bottom() + 1 - outer.height()));
-  move(x, y);
 }
 
 QRectF StrokeOrderWindow::CharacterSquare() const {

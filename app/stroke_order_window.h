@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/dispatcher.h"
 #include "strokes/number_places.h"
 #include "strokes/stroke_order.h"
 
@@ -27,9 +28,6 @@ class StrokeOrderWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Runs what the user does as the main window runs its handlers.
-  using Dispatcher = std::function<void(const std::function<void()>&)>;
-
   StrokeOrderWindow(StrokeOrder& model, Dispatcher dispatch, QWidget* parent);
 
   // Takes the model's character and brings the window up; the first time beside `beside`, where
@@ -62,7 +60,6 @@ class StrokeOrderWindow : public QWidget {
   void PaintGuideGrid(QPainter& painter) const;
   void PaintStrokes(QPainter& painter, const StrokeOrderFrame& frame) const;
   void PaintNumbers(QPainter& painter, int count);
-  void PlaceBeside(const QWidget* window);
 
   StrokeOrder& model_;
   Dispatcher dispatch_;

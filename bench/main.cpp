@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
   // The window painted here and the programs started here run without a display, on a screen
   // large enough for the window at its design size.
   setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VESKORA_OFFSCREEN_SCREEN, 1);
+  // The settings are the defaults, whatever the user running the benchmarks has set.
+  const std::string settings =
+      (std::filesystem::temp_directory_path() / "veskora-bench-settings").string();
+  setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
   QApplication application(argc, argv);
   QApplication::setApplicationName(kApplicationTitle);
 

@@ -75,6 +75,8 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
   files.strokeLicence = ReadPlainFile(paths.strokes / "ARPHICPL.TXT");
   files.help = HelpText(paths.helpTexts / "with_explanations.txt");
   files.helpWithoutExplanations = HelpText(paths.helpTexts / "without_explanations.txt");
+  files.englishHelp = HelpText(paths.helpTexts / "with_explanations.en.txt");
+  files.englishHelpWithoutExplanations = HelpText(paths.helpTexts / "without_explanations.en.txt");
   CheckDataFiles(files);
 
   auto onDisk = FilesOnDisk(files);

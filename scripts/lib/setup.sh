@@ -5,9 +5,11 @@
 
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 
-# Packages every build needs; datagen reads the JSON of the stroke data with nlohmann/json.
+# Packages every build needs: Qt with its translation tools and Qt's own translations; datagen
+# reads the JSON of the stroke data with nlohmann/json.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
-  nlohmann-json3-dev fonts-dejavu-core fonts-wqy-microhei fonts-arphic-uming)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n nlohmann-json3-dev fonts-dejavu-core
+  fonts-wqy-microhei fonts-arphic-uming)
 # The open data that datagen reads: Unihan, and the word frequencies of the jieba segmenter.
 DATA_PACKAGES=(unicode-data python3-jieba libbz2-dev nodejs ca-certificates)
 # What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures,
@@ -16,6 +18,8 @@ DATA_PACKAGES=(unicode-data python3-jieba libbz2-dev nodejs ca-certificates)
 # pdfinfo and pdftoppm, which read back the practice sheets' PDF files.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev python3 python3-dbf
   desktop-file-utils appstream python3-debian reuse poppler-utils)
+# What the pictures of the window need: a virtual X server.
+SCREENSHOT_PACKAGES=(xvfb xauth)
 # What the benchmarks add: Google Benchmark.
 BENCH_PACKAGES=(libbenchmark-dev)
 # What the Debian package adds: dpkg-shlibdeps for its dependencies, and file, with which CPack

@@ -235,6 +235,9 @@ class PracticeSheetTest : public QObject {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
       environment.remove(display);
+    // The messages in the design's language, whatever the machine's locale and settings.
+    environment.insert("LANGUAGE", "zh_CN");
+    environment.insert("XDG_CONFIG_HOME", dir.filePath("no settings"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(VESKORA_DATA_DIR);
     if (arguments.size() == 3) arguments[2] = dir.filePath(arguments[2]);

@@ -304,16 +304,24 @@ TEST_F(GeneratedDataTest, VariantFormsAreFoundTheWayTheDetailsLookThemUp) {
   EXPECT_EQ(variantOf("好"), "");
 }
 
-TEST_F(GeneratedDataTest, HelpTextsAreThereForBothEditions) {
+TEST_F(GeneratedDataTest, HelpTextsAreThereForBothEditionsInBothLanguages) {
   for (const char* name : {"vesk说明.txt", "《Tarnel》使用说明.txt"}) {
     Text help = ReadWholeFile(Gbk(name));
     EXPECT_NE(help.find(Gbk("字元检索")), Text::npos) << name;
     EXPECT_NE(help.find(Gbk("双击")), Text::npos) << name;
-    EXPECT_NE(help.find(Gbk("Unihan")), Text::npos) << name;
   }
-  EXPECT_NE(ReadWholeFile(Gbk("vesk说明.txt")).find(Gbk("CC BY-SA 4.0")), Text::npos);
-  for (const char* name : {"vesk说明.txt", "《Tarnel》使用说明.txt"})
-    EXPECT_NE(ReadWholeFile(Gbk(name)).find(Gbk("Arphic Public License")), Text::npos) << name;
+  for (const char* name : {"vesk说明.en.txt", "《Tarnel》使用说明.en.txt"}) {
+    Text help = ReadWholeFile(Gbk(name));
+    EXPECT_NE(help.find("Parts: every part"), Text::npos) << name;
+    EXPECT_NE(help.find("Double-click"), Text::npos) << name;
+  }
+  for (const char* name : {"vesk说明.txt", "《Tarnel》使用说明.txt", "vesk说明.en.txt",
+                           "《Tarnel》使用说明.en.txt"}) {
+    EXPECT_NE(ReadWholeFile(Gbk(name)).find("Unihan"), Text::npos) << name;
+    EXPECT_NE(ReadWholeFile(Gbk(name)).find("Arphic Public License"), Text::npos) << name;
+  }
+  for (const char* name : {"vesk说明.txt", "vesk说明.en.txt"})
+    EXPECT_NE(ReadWholeFile(Gbk(name)).find("CC BY-SA 4.0"), Text::npos) << name;
 }
 
 TEST_F(GeneratedDataTest, StrokeOrderCoversAllOfGb2312) {

@@ -23,7 +23,9 @@ case_() {
   # In a sanitizer build the probe brings the sanitizer's runtime into every process of the
   # launcher, its shell and readlink too: it need not come first there, and their leaks at exit
   # are not the dictionary's (the probe ends the program before a leak check could run).
-  report=$(cd "$folder" && QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
+  # The design's Chinese interface, whatever the machine's locale, and settings of the test's own.
+  report=$(cd "$folder" && QT_QPA_PLATFORM=offscreen LANGUAGE=zh_CN XDG_CONFIG_HOME="$work/config" \
+    LD_PRELOAD="$probe" \
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0:detect_leaks=0" \
     timeout 60 "$@" 2>&1)
   problems=
@@ -58,12 +60,26 @@ case_ "in a folder with the character database alone" \
 # A practice sheet written through the launcher lands where the user started it, not in the data
 # folder the program runs in.
 said=$(cd "$work/unrelated" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
   timeout 60 "$prefix/bin/veskora" --practice-sheet 好 sheet.pdf 2>&1)
 if [ -s "$work/unrelated/sheet.pdf" ] && [ ! -e "$installedData/sheet.pdf" ]; then
   echo "ok: a practice sheet from the command line, in the folder it was started from"
 else
   echo "FAIL: the practice sheet is not in $work/unrelated"
   printf '%s\n' "$said" | sed 's/^/  | /'
+  failures=$((failures + 1))
+fi
+
+# A task of the command line names its file from the folder it was started in, though the
+# program runs in the data folder; the favourites live in a home of the test's own.
+header=$(printf 'character,pinyin,strokes,radical,codepoint,meaning\r')
+if (cd "$work/unrelated" && env -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CONFIG_HOME \
+  HOME="$work/home" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  timeout 60 "$prefix/bin/veskora" --export-favourites list.csv >/dev/null) &&
+  [ "$(head -n 1 "$work/unrelated/list.csv")" = "$header" ]; then
+  echo "ok: a task of the command line writes where it was started"
+else
+  echo "FAIL: a task of the command line writes where it was started"
   failures=$((failures + 1))
 fi
 
