@@ -16,7 +16,11 @@ void CopyToDesktop(const QString& text) {
   if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
 }
 
-void QtClipboard::SetText(const Text& text) { CopyToDesktop(QString::fromStdString(GbkToUtf8(text))); }
+void QtClipboard::SetText(const Text& text) {
+  const QString utf8 = QString::fromStdString(GbkToUtf8(text));
+  CopyToDesktop(utf8);
+  emit copied(utf8);
+}
 
 void QtDialogs::ShowMessage(const Text& message) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle),

@@ -4,6 +4,7 @@
 // The clipboard and the message box of the desktop, for the form.
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include "platform/clipboard.h"
@@ -13,9 +14,15 @@
 // so that a middle click pastes it.
 void CopyToDesktop(const QString& text);
 
-class QtClipboard : public Clipboard {
+class QtClipboard : public QObject, public Clipboard {
+  Q_OBJECT
+
  public:
   void SetText(const Text& text) override;
+
+ signals:
+  // The clipboard now holds this text.
+  void copied(const QString& text);
 };
 
 class QtDialogs : public Dialogs {

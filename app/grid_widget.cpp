@@ -19,6 +19,10 @@ constexpr int kGridLine = 1;
 constexpr int kRowPitch = Grid::kDefaultRowHeight + kGridLine;
 // Text starts two design pixels in from the cell's top-left corner.
 constexpr int kTextInset = 2;
+// What a column fitted to its longest text keeps beyond it, for the rounding of a zoomed font.
+constexpr int kTextSlack = 2;
+// A column this narrow is meant to hide what it holds.
+constexpr int kHiddenColWidth = 1;
 
 }  // namespace
 
@@ -33,7 +37,14 @@ GridWidget::GridWidget(Grid& grid, QWidget* parent) : QAbstractScrollArea(parent
 
 void GridWidget::SetDesignFont(const QFont& font) {
   designFont_ = font;
+  textWidths_.clear();
+  const QFontMetrics metrics(designFont_);
+  int widest = 0;
+  for (char c = ' '; c <= '~'; ++c) widest = std::max(widest, metrics.horizontalAdvance(QChar(c)));
+  // A two-byte character is at most as wide as the widest Chinese glyph.
+  widestPerByte_ = std::max(double(widest), metrics.horizontalAdvance(QChar(0x9F98)) / 2.0);
   ApplyScale();
+  FitColumnsToTexts();
 }
 
 void GridWidget::SetScale(double scale) {
@@ -68,9 +79,31 @@ void GridWidget::ModelChanged() {
   syncPending_ = true;
   QTimer::singleShot(0, this, [this] {
     syncPending_ = false;
+    FitColumnsToTexts();
     SyncScrollBars();
     viewport()->update();
   });
+}
+
+// Only texts too long to fit for certain are measured, each once; cells of codes, counts and
+// single characters never are.
+void GridWidget::FitColumnsToTexts() {
+  if (widestPerByte_ <= 0) return;  // no font yet
+  const QFontMetrics metrics(designFont_);
+  for (int col = 0; col < grid_.ColCount(); ++col) {
+    const int width = grid_.ColWidth(col);
+    if (width <= kHiddenColWidth) continue;
+    const auto fitsSurely = static_cast<size_t>((width - kTextInset - kTextSlack) / widestPerByte_);
+    int needed = width;
+    for (int row = 0; row < grid_.RowCount(); ++row) {
+      const Text& text = grid_.Cell(col, row);
+      if (text.size() <= fitsSurely) continue;
+      auto [at, isNew] = textWidths_.try_emplace(text, 0);
+      if (isNew) at->second = metrics.horizontalAdvance(QString::fromStdString(GbkToUtf8(text)));
+      needed = std::max(needed, kTextInset + at->second + kTextSlack);
+    }
+    if (needed > width) grid_.SetColWidth(col, needed);
+  }
 }
 
 void GridWidget::SyncScrollBars() {

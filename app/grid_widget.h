@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <unordered_map>
 
 #include "tables/grid.h"
 
@@ -62,9 +63,15 @@ class GridWidget : public QAbstractScrollArea {
   void SyncClientSize();
   // Scrolls to the current cell and draws it.
   void ShowCurrent();
+  // Widens every column whose texts the design font would cut, to its longest text.
+  void FitColumnsToTexts();
 
   Grid& grid_;
   QFont designFont_;
+  // The widest a byte of GBK text can be drawn in the design font, and the widths of the texts
+  // measured so far in it.
+  double widestPerByte_ = 0;
+  std::unordered_map<Text, int> textWidths_;
   double scale_ = 1;
   bool syncPending_ = false;
   bool syncingScrollBars_ = false;

@@ -11,7 +11,7 @@
 #include "app/design_button.h"
 #include "app/design_font.h"
 #include "app/desktop_services.h"
-#include "app/place_beside.h"
+#include "app/window_placement.h"
 #include "app/window_actions.h"
 #include "app/writing_area.h"
 #include "platform/gbk.h"
@@ -151,7 +151,7 @@ void HandwritingPadWindow::AddKeys() {
 void HandwritingPadWindow::Open(const QWidget& beside) {
   dispatch_([this] { model_.Open(); });
   if (!placed_) {
-    PlaceBeside(*this, beside);
+    PlaceBeside(this, &beside);
     placed_ = true;
   }
   show();

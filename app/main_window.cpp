@@ -3,6 +3,10 @@
 
 #include "app/main_window.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -10,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -18,14 +23,19 @@
 #include <cmath>
 #include <exception>
 
-#include "app/design_button.h"
+#include "app/color_scheme.h"
 #include "app/design_font.h"
+#include "app/favourites_window.h"
 #include "app/grid_widget.h"
+#include "app/practice_sheet_dialog.h"
 #include "app/handwriting_pad_window.h"
+#include "app/history_window.h"
 #include "app/settings.h"
+#include "app/transient_notice.h"
 #include "app/stroke_order_window.h"
-#include "app/window_actions.h"
+#include "app/user_state.h"
 #include "app/window_layout.h"
+#include "app/window_placement.h"
 #include "form/error_box.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
@@ -34,8 +44,6 @@ namespace {
 
 const QSize kOuterSize(1024, 740);
 const QPoint kDesignPosition(111, 72);
-const QColor kBlue(0, 0, 255);
-const QColor kPurple(128, 0, 128);
 // The design sizes of the fonts that zoom.
 constexpr int kGridFontPixels = 16;
 constexpr int kWindowFontPixels = 15;
@@ -43,12 +51,37 @@ constexpr int kWindowFontPixels = 15;
 constexpr int kLeastMemoLines = 5;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int kWheelNotch = 120;
+// Where the hint under the component box must end, clear of the controls to its right; and the
+// gap between the hint line and the listing's size.
+constexpr int kComponentHintEnd = 716;
+constexpr int kHintGap = 8;
+// What a label of the details panel keeps clear of the panel's edge.
+constexpr int kPanelMargin = 4;
 // The find box keeps this many queries of the run, the newest first.
 constexpr int kKeptQueries = 100;
 
 QString ToQt(const Text& text) { return QString::fromStdString(GbkToUtf8(text)); }
 
+
 int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
+
+// The favourite toggle stands in the details panel's bottom-right corner, right of the codes at
+// their widest and under the readings, which may reach the panel's edge.
+const QRect kFavouriteButton(401, 86, 21, 23);
+// Keys that act wherever the focus is, though a text box would take them for its own editing.
+const QKeySequence kToggleFavouriteKey(Qt::CTRL | Qt::Key_D);
+
+// Sees the events of the whole application before their receivers do. It is an object of its
+// own: the window's own filter watches some of its controls, and would see their events twice.
+class EventTap : public QObject {
+ public:
+  EventTap(QObject* parent, std::function<bool(QObject*, QEvent*)> tap)
+      : QObject(parent), tap_(std::move(tap)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override { return tap_(watched, event); }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> tap_;
+};
 
 // The keys of a standard action, and `key` among them whatever the desktop's key scheme.
 QList<QKeySequence> KeysOf(QKeySequence::StandardKey action, const QKeySequence& key) {
@@ -64,25 +97,32 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      form_(form) {
+      form_(form),
+      designClient_(kOuterSize) {
   setObjectName("Form1");
   setFont(DesignFont(kWindowFontPixels));
   move(kDesignPosition);
-  setMinimumSize(kOuterSize);
-  resize(kOuterSize);
+  setMinimumSize(designClient_);
+  resize(designClient_);
 
   // Created in the design's order, which is also the order in which they overlap.
-  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, kBlue);
-  AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, palette().color(QPalette::WindowText));
-  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, kBlue);
+  AddLabel(form_.Label1, "Label1", this, {8, 8}, 16, true, Ink::kBlue, Anchor::kTopLeft);
+  // How many characters a listing holds, at the right end of the hint line.
+  label9_ = new QLabel(this);
+  label9_->setObjectName("Label9");
+  label9_->setFont(DesignFont(kWindowFontPixels));
+  label9_->hide();
+  AddLabel(form_.Label5, "Label5", this, {392, 648}, 15, false, Ink::kWindowText,
+           Anchor::kBottomLeft);
+  AddLabel(form_.Label6, "Label6", this, {392, 680}, 16, true, Ink::kBlue, Anchor::kBottomLeft);
   std::vector<QWidget*> tabOrder = {
-      AddButton("BitBtn1", "拼音检索", {8, 640, 89, 25}, &TForm1::BitBtn1Click),
-      AddButton("BitBtn2", "笔划数检索", {104, 640, 89, 25}, &TForm1::BitBtn2Click),
-      AddButton("BitBtn3", "部首检索", {200, 640, 89, 25}, &TForm1::BitBtn3Click),
-      AddButton("BitBtn4", "字元检索", {296, 640, 91, 25}, &TForm1::BitBtn4Click),
-      AddButton("BitBtn5", "区位码检索", {8, 672, 89, 25}, &TForm1::BitBtn5Click),
-      AddButton("BitBtn6", "机内码检索", {104, 672, 89, 25}, &TForm1::BitBtn6Click),
-      AddButton("BitBtn7", "难检字", {200, 672, 89, 25}, &TForm1::BitBtn7Click),
+      AddButton("BitBtn1", tr("拼音检索"), {8, 640, 89, 25}, &TForm1::BitBtn1Click),
+      AddButton("BitBtn2", tr("笔划数检索"), {104, 640, 89, 25}, &TForm1::BitBtn2Click),
+      AddButton("BitBtn3", tr("部首检索"), {200, 640, 89, 25}, &TForm1::BitBtn3Click),
+      AddButton("BitBtn4", tr("字元检索"), {296, 640, 91, 25}, &TForm1::BitBtn4Click),
+      AddButton("BitBtn5", tr("区位码检索"), {8, 672, 89, 25}, &TForm1::BitBtn5Click),
+      AddButton("BitBtn6", tr("机内码检索"), {104, 672, 89, 25}, &TForm1::BitBtn6Click),
+      AddButton("BitBtn7", tr("难检字"), {200, 672, 89, 25}, &TForm1::BitBtn7Click),
   };
 
   grid_ = new GridWidget(form_.StringGrid1, this);
@@ -107,7 +147,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
   edit_ = new QLineEdit(this);
   edit_->setObjectName("Edit1");
-  edit_->setGeometry(464, 640, 105, 23);
+  Place(edit_, {464, 640, 105, 23}, Anchor::kBottomLeft, kWindowFontPixels);
   connect(edit_, &QLineEdit::textEdited, this,
           [this](const QString& text) { EditedByUser(edit_, form_.Edit1, text); });
   connect(edit_, &QLineEdit::returnPressed, this,
@@ -117,13 +157,15 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
 
   // The find box stands beside the design's controls, right under the details panel, clear of
   // the hint under the component box, which runs to the right in its row.
-  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, palette().color(QPalette::WindowText));
+  AddLabel(form_.Label8, "Label8", this, {584, 654}, 15, false, Ink::kWindowText,
+           Anchor::kBottomRight);
   find_ = new QComboBox(this);
   find_->setObjectName("Edit2");
   find_->setEditable(true);
   find_->setInsertPolicy(QComboBox::NoInsert);
   find_->setMaxCount(kKeptQueries);
-  find_->setGeometry(632, 646, 377, 23);
+  Place(find_, {632, 646, 377, 23}, Anchor::kBottomRight, kWindowFontPixels);
+  find_->lineEdit()->setPlaceholderText(tr("汉字、拼音、笔画数、编码"));
   // The list of queries puts its own text into the box as well as the user's typing.
   connect(find_->lineEdit(), &QLineEdit::textChanged, this,
           [this](const QString& text) { EditedByUser(find_->lineEdit(), form_.Edit2, text); });
@@ -132,45 +174,33 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   find_->installEventFilter(this);
   find_->lineEdit()->installEventFilter(this);
   tabOrder.push_back(find_);
+  const size_t afterFindBox = tabOrder.size();
 
-  // The handwriting pad's button, in the free row under the find box.
-  QPushButton* handwriting =
-      AddButton("BitBtn12", tr("手写"), {784, 672, 70, 25}, [this] { ShowHandwritingPad(); });
-  handwriting->setAccessibleName(tr("手写查字"));
-  handwriting->setAccessibleDescription(
-      tr("打开手写板：用鼠标、手写笔或手指写一个字，再从候选字中选它来查（Ctrl+E）"));
-  handwriting->setToolTip(tr("手写查字（Ctrl+E）"));
-  tabOrder.push_back(handwriting);
-
-  tabOrder.push_back(AddButton("BitBtn8", "全角符号", {296, 672, 89, 25}, &TForm1::BitBtn8Click));
+  tabOrder.push_back(
+      AddButton("BitBtn8", tr("全角符号"), {296, 672, 89, 25}, &TForm1::BitBtn8Click));
 
   panel_ = new QFrame(this);
   panel_->setObjectName("Panel1");
   panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel_->setLineWidth(1);
   panel_->setGeometry(584, 520, 425, 121);
-  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, kPurple);
+  label2_ =
+      AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, Ink::kPurple, Anchor::kPanel);
   // The big character takes the keyboard when clicked, for Enter, but is no stop of Tab.
   label2_->setFocusPolicy(Qt::ClickFocus);
   label2_->installEventFilter(this);
-  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, kPurple);
-  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, kPurple);
-  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, kPurple);
+  AddLabel(form_.Label7, "Label7", panel_, {106, 12}, 29, false, Ink::kPurple, Anchor::kPanel);
+  AddLabel(form_.Label3, "Label3", panel_, {110, 44}, 29, false, Ink::kPurple, Anchor::kPanel);
+  AddLabel(form_.Label4, "Label4", panel_, {109, 84}, 21, false, Ink::kPurple, Anchor::kPanel);
 
   // The help button lies over the panel's corner but belongs to the window.
-  helpButton_ = AddButton("BitBtn9", "使用说明", {928, 528, 75, 25}, &TForm1::BitBtn9Click);
+  helpButton_ = AddButton("BitBtn9", tr("使用说明"), {928, 528, 75, 25}, &TForm1::BitBtn9Click);
   tabOrder.push_back(helpButton_);
+  const std::vector<QWidget*> stateButtons = AddStateButtons();
+  tabOrder.insert(tabOrder.begin() + static_cast<long>(afterFindBox), stateButtons.begin(),
+                  stateButtons.end());
 
   for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-  for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
-                           "BitBtn7", "BitBtn8", "Label5", "Label6", "Edit1"}) {
-    auto* widget = findChild<QWidget*>(name);
-    underGrid_.emplace_back(widget, widget->pos());
-  }
-  for (const char* name : {"Label8", "Edit2", "BitBtn12"}) {
-    auto* widget = findChild<QWidget*>(name);
-    underPanel_.emplace_back(widget, widget->pos());
-  }
   AddShortcuts();
 
   for (Control* model : std::initializer_list<Control*>{&form_.Caption, &form_.memo1, &form_.Edit1,
@@ -178,33 +208,119 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     Watch(*model);
   }
   form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
+  WatchKeptLists();
+  // Before any control: the keys and mouse buttons of the whole window.
+  QApplication::instance()->installEventFilter(new EventTap(
+      this, [this](QObject* watched, QEvent* event) { return ActsWindowWide(watched, event); }));
+  notice_ = new TransientNotice(this);
+  ApplyDesignColours();
+  connect(&ColorSchemeNotifier::Instance(), &ColorSchemeNotifier::applied, this,
+          &MainWindow::ApplyDesignColours);
   SetSettingsNoticeHandler([this](const QString& notice) {
     QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), notice);
   });
   Sync();
 }
 
+void MainWindow::Place(QWidget* widget, const QRect& design, Anchor anchor, int fontPixels,
+                       bool bold) {
+  if (design.isEmpty()) {
+    widget->move(design.topLeft());
+  } else {
+    widget->setGeometry(design);
+  }
+  widget->setFont(DesignFont(fontPixels, bold));
+  placed_.push_back({widget, design, anchor, fontPixels, bold});
+}
+
+// The design's buttons stand under the grid; the help button's place is the layout's.
 QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
-                                   std::function<void()> click) {
-  QPushButton* button = NewDesignButton(caption, name, this);
-  button->setGeometry(geometry);
-  connect(button, &QPushButton::clicked, this, std::move(click));
+                                   void (TForm1::*click)()) {
+  return AddButton(name, caption, geometry, Anchor::kBottomLeft, Forwarded(click), this);
+}
+
+// A button inside the details panel follows the panel, and is placed by the layout.
+QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
+                                   Anchor anchor, std::function<void()> clicked,
+                                   QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  if (anchor == Anchor::kPanel) {
+    button->setGeometry(geometry);
+    button->setFont(DesignFont(kWindowFontPixels));
+  } else {
+    Place(button, geometry, anchor, kWindowFontPixels);
+  }
+  inked_.push_back({button, QPalette::ButtonText, Ink::kRed});
+  connect(button, &QPushButton::clicked, this, std::move(clicked));
   return button;
 }
 
-QPushButton* MainWindow::AddButton(const char* name, const char* caption, QRect geometry,
-                                   void (TForm1::*click)()) {
-  return AddButton(name, QString::fromUtf8(caption), geometry,
-                   [this, click] { Dispatch(std::bind_front(click, &form_)); });
+std::function<void()> MainWindow::Forwarded(void (TForm1::*handler)()) {
+  return [this, handler] { Dispatch(std::bind_front(handler, &form_)); };
+}
+
+// The row's buttons follow the bottom-right corner, as the find box above them does.
+std::vector<QWidget*> MainWindow::AddStateButtons() {
+  const auto add = [this](const char* name, const QString& caption, QRect geometry,
+                          std::function<void()> clicked, const QString& accessibleName,
+                          const QString& description) {
+    QPushButton* button =
+        AddButton(name, caption, geometry, Anchor::kBottomRight, std::move(clicked), this);
+    button->setAccessibleName(accessibleName);
+    button->setAccessibleDescription(description);
+    button->setToolTip(description);
+    return button;
+  };
+  backButton_ = add("BitBtn10", tr("◀"), {720, 672, 28, 25}, Forwarded(&TForm1::BitBtn10Click),
+                    tr("后退"), tr("回到上一步看的表和字（Alt+左箭头）"));
+  forwardButton_ = add("BitBtn11", tr("▶"), {750, 672, 28, 25}, Forwarded(&TForm1::BitBtn11Click),
+                       tr("前进"), tr("回到后退之前看的表和字（Alt+右箭头）"));
+  QPushButton* handwriting =
+      add("BitBtn12", tr("手写"), {784, 672, 70, 25}, [this] { ShowHandwritingPad(); },
+          tr("手写查字"),
+          tr("打开手写板：用鼠标、手写笔或手指写一个字，再从候选字中选它来查（Ctrl+E）"));
+  QPushButton* history = add("BitBtn13", tr("历史"), {858, 672, 70, 25}, [this] { ShowHistory(); },
+                             tr("历史"), tr("列出查过的字（Ctrl+Shift+H）"));
+  QPushButton* favourites =
+      add("BitBtn14", tr("收藏"), {932, 672, 77, 25}, [this] { ShowFavourites(); }, tr("收藏"),
+          tr("列出收藏的字（Ctrl+Shift+O）"));
+  favouriteButton_ = AddButton("BitBtn15", tr("☆"), kFavouriteButton, Anchor::kPanel,
+                               Forwarded(&TForm1::BitBtn15Click), panel_);
+  favouriteButton_->setCheckable(true);
+  favouriteButton_->setAccessibleName(tr("收藏这个字"));
+  return {backButton_, forwardButton_, handwriting, history, favourites, favouriteButton_};
+}
+
+void MainWindow::WatchKeptLists() {
+  const auto watch = [this](KeptCharacters& list, bool& changed) {
+    list.SetChangeListener([this, &changed] {
+      changed = true;
+      ScheduleSync();
+    });
+    const ListKind kind = list.Kind();
+    list.SetNoticeListener([this, kind](const StateNotice& notice) {
+      const QString text = NoticeText(kind, notice);
+      QTimer::singleShot(0, this, [this, text] {
+        QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), text);
+      });
+    });
+  };
+  watch(form_.History1, historyChanged_);
+  watch(form_.Favourites1, favouritesChanged_);
 }
 
 QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QPoint position,
-                             int fontPixels, bool bold, QColor colour) {
+                             int fontPixels, bool bold, Ink ink, Anchor anchor) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
-  label->move(position);
-  label->setFont(DesignFont(fontPixels, bold));
-  SetTextColour(label, QPalette::WindowText, colour);
+  if (anchor == Anchor::kPanel) {
+    label->move(position);
+    label->setFont(DesignFont(fontPixels, bold));
+  } else {
+    Place(label, QRect(position, QSize()), anchor, fontPixels, bold);
+  }
+  if (ink != Ink::kWindowText) inked_.push_back({label, QPalette::WindowText, ink});
   labels_.push_back({&model, label, position, fontPixels, bold});
   Watch(model);
   return label;
@@ -212,7 +328,10 @@ QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QP
 
 void MainWindow::AddShortcuts() {
   auto add = [this](const QList<QKeySequence>& keys, std::function<void()> run) {
-    AddShortcut(*this, keys, std::move(run));
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, std::move(run));
+    addAction(action);
   };
   add(QKeySequence::keyBindings(QKeySequence::HelpContents),
       [this] { Dispatch([this] { form_.BitBtn9Click(); }); });
@@ -221,15 +340,76 @@ void MainWindow::AddShortcuts() {
       [this] { close(); });
   // Ctrl and the key of "=" and "+", unshifted, zooms in too.
   add(KeysOf(QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)),
-      [this] { SetZoom(ZoomStep(zoom_, +1)); });
-  add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { SetZoom(ZoomStep(zoom_, -1)); });
-  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(kDesignZoom); });
+      [this] { ZoomTo(ZoomStep(zoom_, +1)); });
+  add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { ZoomTo(ZoomStep(zoom_, -1)); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomTo(kDesignZoom); });
   add({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { Dispatch([this] { form_.Label2DblClick(); }); });
   add({QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { ShowHandwritingPad(); });
+  // A practice sheet of the character in the details panel, or of any text typed in its dialog.
+  add(KeysOf(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)),
+      [this] { OpenPracticeSheet({form_.Label2.Caption()}); });
+  add(KeysOf(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)),
+      [this] { ShowSettingsMenu(grid_->mapToGlobal(QPoint(0, 0))); });
   add(KeysOf(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] {
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->lineEdit()->selectAll();
   });
+  add(KeysOf(QKeySequence::Back, QKeySequence(Qt::ALT | Qt::Key_Left)),
+      Forwarded(&TForm1::BitBtn10Click));
+  add(KeysOf(QKeySequence::Forward, QKeySequence(Qt::ALT | Qt::Key_Right)),
+      Forwarded(&TForm1::BitBtn11Click));
+  add({kToggleFavouriteKey}, Forwarded(&TForm1::BitBtn15Click));
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}, [this] { ShowHistory(); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, [this] { ShowFavourites(); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, Forwarded(&TForm1::CopyView));
+}
+
+// The design's colours, or their counterparts in a dark palette, follow the application's palette.
+void MainWindow::ApplyDesignColours() {
+  const DesignColours colours = DesignColoursOf(SchemeOf(QApplication::palette()));
+  for (const auto& [widget, role, ink] : inked_) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, ink == Ink::kBlue ? colours.blue
+                           : ink == Ink::kRed ? colours.red
+                                              : colours.purple);
+    widget->setPalette(palette);
+  }
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+  ShowSettingsMenu(event->globalPos());
+}
+
+// The interface's language takes effect at the next start; the colours at once.
+void MainWindow::ShowSettingsMenu(const QPoint& at) {
+  QMenu menu(this);
+  menu.setObjectName("SettingsMenu");
+  QMenu* language = menu.addMenu(tr("界面语言"));
+  const QString languageSetting = UserSettings()->value("ui/language", "system").toString();
+  for (const auto& [value, name] : {std::pair{QString("system"), tr("跟随系统")},
+                                    {QString("zh_CN"), QString("中文")},
+                                    {QString("en"), QString("English")}}) {
+    QAction* action = language->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(languageSetting == value);
+    connect(action, &QAction::triggered, this, [this, value = value] {
+      auto settings = UserSettings();
+      settings->setValue("ui/language", value);
+      SaveUserSettings(*settings);
+      notice_->Show(tr("界面语言在下次启动时改变"), grid_->geometry());
+    });
+  }
+  QMenu* colours = menu.addMenu(tr("配色"));
+  const ColorSchemeChoice chosen = ColorSchemeChoiceOfSettings();
+  for (const auto& [choice, name] : {std::pair{ColorSchemeChoice::kSystem, tr("跟随系统")},
+                                     {ColorSchemeChoice::kLight, tr("浅色")},
+                                     {ColorSchemeChoice::kDark, tr("深色")}}) {
+    QAction* action = colours->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(chosen == choice);
+    connect(action, &QAction::triggered, this, [choice = choice] { ChooseColorScheme(choice); });
+  }
+  menu.exec(at);
 }
 
 void MainWindow::Watch(Control& model) {
@@ -254,8 +434,25 @@ void MainWindow::Sync() {
     const bool blank = caption.trimmed().isEmpty();
     if (!blank) shown.label->adjustSize();
     shown.label->setVisible(shown.model->Visible() && !blank);
+    if (!blank && shown.label->parentWidget() == panel_) FitToPanel(shown);
   }
   panel_->setVisible(form_.Panel1.Visible());
+  backButton_->setEnabled(form_.CanGoBack());
+  forwardButton_->setEnabled(form_.CanGoForward());
+  const bool favourite = form_.ShownIsFavourite();
+  favouriteButton_->setEnabled(!form_.ShownCharacter().empty());
+  favouriteButton_->setChecked(favourite);
+  favouriteButton_->setText(favourite ? tr("★") : tr("☆"));
+  favouriteButton_->setAccessibleDescription(favourite ? tr("把大字从收藏中去掉（Ctrl+D）")
+                                                       : tr("把大字加入收藏（Ctrl+D）"));
+  favouriteButton_->setToolTip(favouriteButton_->accessibleDescription());
+  RefreshIfShown(history_, historyChanged_);
+  RefreshIfShown(favourites_, favouritesChanged_);
+  const std::optional<int> listed = form_.ListingSize();
+  label9_->setText(listed ? tr("共 %n 字", nullptr, *listed) : QString());
+  label9_->setVisible(listed.has_value());
+  PlaceListingSize();
+  FitHints();
   for (auto [box, model] : {std::pair{edit_, &form_.Edit1}, {find_->lineEdit(), &form_.Edit2}}) {
     const QString text = ToQt(model->GetText());
     if (box->text() != text) box->setText(text);
@@ -295,19 +492,24 @@ void MainWindow::EditedByUser(QLineEdit* box, Edit& model, const QString& text) 
     box->setText(ToQt(model.GetText()));
     box->setCursorPosition(std::min(cursor, static_cast<int>(box->text().size())));
     const QString codePoint = QString::number(*lacking, 16).toUpper().rightJustified(4, '0');
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())),
-                       QStringLiteral("“%1”(U+%2)没有GBK编码，不在本字典中。")
-                           .arg(QString::fromUcs4(&*lacking, 1), codePoint),
-                       box);
+    ShowTip(box, tr("“%1”(U+%2)没有GBK编码，不在本字典中。")
+                     .arg(QString::fromUcs4(&*lacking, 1), codePoint));
     return;
   }
   const Text gbk = *Utf8ToGbk(utf8);
   if (gbk != model.GetText()) Dispatch([&] { model.SetText(gbk); });
 }
 
+void MainWindow::ShowTip(QWidget* box, const QString& tip) {
+  QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), tip, box);
+}
+
 void MainWindow::LookUpQuery() {
   const Text query = form_.Edit2.GetText();
   Dispatch([&] { form_.LookUp(query); });
+  if (const Text& skipped = form_.SkippedByLookUp(); !skipped.empty()) {
+    ShowTip(find_->lineEdit(), tr("只查了其中的汉字，略去了“%1”。").arg(ToQt(skipped)));
+  }
   const QString text = ToQt(query).trimmed();
   if (text.isEmpty()) return;
   if (const int kept = find_->findText(text); kept >= 0) find_->removeItem(kept);
@@ -326,17 +528,28 @@ void MainWindow::RecallQuery(int older) {
 
 void MainWindow::ShowStrokeOrder() {
   if (!strokeOrder_) {
-    strokeOrder_ = new StrokeOrderWindow(form_.StrokeOrder1, this);
+    strokeOrder_ = new StrokeOrderWindow(form_.StrokeOrder1, Dispatching(), this);
+    strokeOrder_->SetZoom(zoom_);
     connect(strokeOrder_, &StrokeOrderWindow::replayRequested, this,
             [this] { Dispatch([this] { form_.StrokeOrder1Click(); }); });
+    connect(strokeOrder_, &StrokeOrderWindow::practiceSheetRequested, this, [this] {
+      ::OpenPracticeSheet(strokeOrder_, form_, Dispatching(), {form_.StrokeOrder1.Character()});
+    });
   }
   strokeOrder_->Restart(this);
 }
 
+void MainWindow::OpenPracticeSheet(const std::vector<Text>& characters, const QString& name) {
+  ::OpenPracticeSheet(this, form_, Dispatching(), characters, name);
+}
+
+Dispatcher MainWindow::Dispatching() {
+  return [this](const std::function<void()>& handler) { Dispatch(handler); };
+}
+
 void MainWindow::ShowHandwritingPad() {
   if (!handwritingPad_) {
-    handwritingPad_ = new HandwritingPadWindow(
-        handwriting_, [this](const std::function<void()>& handler) { Dispatch(handler); }, this);
+    handwritingPad_ = new HandwritingPadWindow(handwriting_, Dispatching(), this);
     connect(handwritingPad_, &HandwritingPadWindow::candidatePicked, this,
             &MainWindow::LookUpCandidate);
   }
@@ -351,6 +564,56 @@ void MainWindow::LookUpCandidate(int number) {
   if (!picked) return;
   Dispatch([&] { form_.Edit2.SetText(*picked); });
   LookUpQuery();
+}
+
+void MainWindow::ShowHistory() {
+  if (!history_) history_ = NewListWindow<HistoryWindow>();
+  ShowListWindow(history_, form_.History1, historyChanged_);
+}
+
+void MainWindow::ShowFavourites() {
+  if (!favourites_) favourites_ = NewListWindow<FavouritesWindow>();
+  ShowListWindow(favourites_, form_.Favourites1, favouritesChanged_);
+}
+
+template <typename Window>
+Window* MainWindow::NewListWindow() {
+  auto* window = new Window(form_, Dispatching(), this);
+  PlaceBeside(window, this);
+  return window;
+}
+
+void MainWindow::ShowListWindow(ListWindow* window, KeptCharacters& list, bool& changed) {
+  Dispatch([&] { list.Reload(); });
+  window->Refresh();
+  changed = false;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void MainWindow::RefreshIfShown(ListWindow* window, bool& changed) {
+  if (window && window->isVisible() && std::exchange(changed, false)) window->Refresh();
+}
+
+bool MainWindow::ActsWindowWide(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  if (event->type() == QEvent::MouseButtonPress) {
+    const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+    if (button != Qt::BackButton && button != Qt::ForwardButton) return false;
+    Dispatch(std::bind_front(
+        button == Qt::BackButton ? &TForm1::BitBtn10Click : &TForm1::BitBtn11Click, &form_));
+    return true;
+  }
+  // A text box that takes the key for its editing gets the key press itself instead of the
+  // shortcut; it is taken from it here.
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->keyCombination() == kToggleFavouriteKey[0]) {
+    Dispatch(std::bind_front(&TForm1::BitBtn15Click, &form_));
+    return true;
+  }
+  return false;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -388,8 +651,17 @@ bool MainWindow::ZoomByWheel(const QEvent* event) {
   wheelTurn_ += wheel->angleDelta().y();
   const int steps = wheelTurn_ / kWheelNotch;
   wheelTurn_ %= kWheelNotch;
-  if (steps != 0) SetZoom(ZoomStep(zoom_, steps));
+  if (steps != 0) ZoomTo(ZoomStep(zoom_, steps));
   return true;
+}
+
+void MainWindow::ZoomTo(int percent) {
+  SetZoom(percent);
+  notice_->Show(tr("缩放 %1%").arg(zoom_), grid_->geometry());
+}
+
+void MainWindow::ShowCopied(const QString& text) {
+  notice_->Show(tr("已复制“%1”").arg(text), grid_->geometry());
 }
 
 void MainWindow::SetZoom(int percent) {
@@ -397,6 +669,11 @@ void MainWindow::SetZoom(int percent) {
   const double scale = zoom_ / double(kDesignZoom);
   grid_->SetScale(scale);
   memo_->setFont(DesignFont(Scaled(kWindowFontPixels, scale)));
+  // A window at its least size follows the zoom's; one the user made larger keeps its size.
+  const bool atLeastSize = size() == minimumSize();
+  setMinimumSize(LeastClientSize(designClient_, ControlScale(scale, fitScale_)));
+  if (atLeastSize) resize(minimumSize());
+  if (strokeOrder_) strokeOrder_->SetZoom(zoom_);
   LayOut();
 }
 
@@ -406,25 +683,98 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::LayOut() {
-  const WindowLayout layout = LayOutWindow(size() - minimumSize(), zoom_ / double(kDesignZoom),
-                                           kLeastMemoLines * memo_->fontMetrics().lineSpacing());
+  const double zoom = zoom_ / double(kDesignZoom);
+  const double controlScale = ControlScale(zoom, fitScale_);
+  const WindowLayout layout =
+      LayOutWindow(size(), designClient_, zoom, controlScale,
+                   kLeastMemoLines * memo_->fontMetrics().lineSpacing());
+  const bool rescaled = controlScale != controlScale_;
+  controlScale_ = controlScale;
+  for (const Placed& placed : placed_) {
+    const QPoint shift = placed.anchor == Anchor::kBottomLeft ? QPoint(0, layout.bottomShift)
+                         : placed.anchor == Anchor::kBottomRight
+                             ? QPoint(layout.rightShift, layout.bottomShift)
+                             : QPoint();
+    // Rounded down, so that a caption never outgrows its scaled room.
+    if (rescaled) {
+      placed.widget->setFont(DesignFont(int(placed.fontPixels * controlScale_), placed.bold));
+    }
+    const QRect rect = ScaledRect(placed.design, controlScale_).translated(shift);
+    if (placed.design.isEmpty()) {
+      placed.widget->move(rect.topLeft());
+      if (rescaled) placed.widget->adjustSize();
+    } else {
+      placed.widget->setGeometry(rect);
+    }
+  }
   grid_->setGeometry(layout.grid);
   memo_->setGeometry(layout.memo);
   panel_->setGeometry(layout.panel);
   helpButton_->setGeometry(layout.helpButton);
-  for (auto [widget, position] : underGrid_) widget->move(position + QPoint(0, layout.bottomShift));
-  for (auto [widget, position] : underPanel_) {
-    widget->move(position + QPoint(layout.rightShift, layout.bottomShift));
-  }
+  if (rescaled) label9_->setFont(DesignFont(int(kWindowFontPixels * controlScale_)));
+  PlaceListingSize();
+  FitHints();
   if (layout.panelScale == panelScale_) return;
   panelScale_ = layout.panelScale;
+  favouriteButton_->setGeometry(ScaledRect(kFavouriteButton, panelScale_));
+  favouriteButton_->setFont(DesignFont(Scaled(kWindowFontPixels, panelScale_)));
   for (const ShownLabel& shown : labels_) {
     if (shown.label->parentWidget() != panel_) continue;
     shown.label->move(Scaled(shown.position.x(), panelScale_),
                       Scaled(shown.position.y(), panelScale_));
-    shown.label->setFont(DesignFont(Scaled(shown.fontPixels, panelScale_), shown.bold));
+    FitToPanel(shown);
+  }
+}
+
+// A label of the details panel takes its font at the panel's scale, a smaller one where its
+// caption would reach past the panel's edge (or, the variant line, into the help button), down to
+// two thirds of it; what still does not fit is cut with "…" and shown whole as a tooltip. The
+// codes end at the favourite toggle beside them, whose frame parts the two.
+void MainWindow::FitToPanel(const ShownLabel& shown) {
+  QLabel* label = shown.label;
+  const int margin = Scaled(kPanelMargin, panelScale_);
+  const int end = shown.model == &form_.Label7
+                      ? helpButton_->geometry().left() - panel_->geometry().left() - margin
+                  : shown.model == &form_.Label4 ? favouriteButton_->x()
+                                                 : panel_->width() - margin;
+  const int room = end - label->x();
+  const QString caption = ToQt(shown.model->Caption());
+  const int pixels = Scaled(shown.fontPixels, panelScale_);
+  QFont font = DesignFont(pixels, shown.bold);
+  for (int smaller = pixels; smaller >= pixels * 2 / 3; --smaller) {
+    font.setPixelSize(smaller);
+    if (QFontMetrics(font).horizontalAdvance(caption) <= room) break;
+  }
+  label->setFont(font);
+  const bool cut = label->fontMetrics().horizontalAdvance(caption) > room;
+  label->setText(cut ? label->fontMetrics().elidedText(caption, Qt::ElideRight, room) : caption);
+  label->setToolTip(cut ? caption : QString());
+  label->adjustSize();
+}
+
+// A hint longer than the room beside its neighbours (in a language that needs more words than the
+// design's) is cut with "…", the whole of it in its tooltip.
+void MainWindow::FitHints() {
+  const int hintLineEnd = label9_->isVisible() ? label9_->x() - Scaled(kHintGap, controlScale_)
+                                               : memo_->geometry().right();
+  for (const ShownLabel& shown : labels_) {
+    int end = 0;
+    if (shown.model == &form_.Label1) end = hintLineEnd;
+    if (shown.model == &form_.Label6) end = Scaled(kComponentHintEnd, controlScale_);
+    if (end == 0) continue;
+    const QString caption = ToQt(shown.model->Caption());
+    const int room = end - shown.label->x();
+    const bool cut = shown.label->fontMetrics().horizontalAdvance(caption) > room;
+    shown.label->setText(cut ? shown.label->fontMetrics().elidedText(caption, Qt::ElideRight, room)
+                             : caption);
+    shown.label->setToolTip(cut ? caption : QString());
     shown.label->adjustSize();
   }
+}
+
+void MainWindow::PlaceListingSize() {
+  label9_->adjustSize();
+  label9_->move(memo_->geometry().right() + 1 - label9_->width(), Scaled(8, controlScale_));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -435,11 +785,20 @@ void MainWindow::showEvent(QShowEvent* event) {
   // The window manager tells the frame's size only once the window is on screen.
   QTimer::singleShot(0, this, [this] { FitOuterSize(); });
   Dispatch([this] { form_.FormShow(); });
+  // The keyboard goes to the grid, at the current cell the first view sets.
+  grid_->setFocus(Qt::OtherFocusReason);
 }
 
-// The design's size is the outer size, frame included; the window never gets smaller.
+// The design's size is the outer size, frame included, where the screen has room for it; on a
+// smaller screen the window opens at the largest zoom that fits, and the controls never grow
+// beyond it. The window opens at its design place, or centred where it would not fit there.
 void MainWindow::FitOuterSize() {
-  const QSize client = kOuterSize - (frameGeometry().size() - size());
-  setMinimumSize(client);
-  resize(client);
+  const QSize frame = frameGeometry().size() - size();
+  designClient_ = kOuterSize - frame;
+  const QRect available = screen()->availableGeometry();
+  const int fitting = FittingZoom(available.size(), designClient_, frame);
+  fitScale_ = fitting / double(kDesignZoom);
+  SetZoom(std::min(zoom_, fitting));
+  resize(minimumSize());
+  move(OpeningPlace(available, size() + frame, kDesignPosition));
 }

@@ -9,13 +9,14 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 
-#include "app/practice_grid.h"
+#include "app/guide_grid.h"
 #include "handwriting/drawing_text.h"
 
 namespace {
 
 const QColor kPaper(255, 255, 255);
 const QColor kInk(0, 0, 0);
+const QColor kGuide(232, 168, 168);
 // In units of the box: about a brush's width on a square of a few hundred pixels.
 constexpr qreal kInkWidth = 24;
 
@@ -152,7 +153,8 @@ void WritingArea::paintEvent(QPaintEvent*) {
   const QTransform box = BoxTransform();
   const QRectF square = box.mapRect(QRectF(0, 0, kDrawingBoxSize, kDrawingBoxSize));
   painter.fillRect(square, kPaper);
-  PaintPracticeGrid(painter, square.adjusted(0, 0, -1, -1));
+  PaintGuideGrid(painter, square.adjusted(0, 0, -1, -1), GuideGrid::kMiZiGe, QPen(kGuide, 1),
+                 QPen(kGuide, 1));
 
   painter.setTransform(box);
   painter.setPen(QPen(kInk, kInkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -18,6 +18,7 @@
 #include "bench/grid_paint.h"
 #include "bench/handwriting.h"
 #include "bench/input_to_paint.h"
+#include "bench/practice_sheet.h"
 #include "bench/stroke_order.h"
 #include "bench/table_reporter.h"
 #include "bench/whole_process.h"
@@ -36,8 +37,13 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // The dictionary finds its files in the working directory.
   std::filesystem::current_path(VESKORA_DATA_DIR);
-  // The window painted here and the programs started here run without a display.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The window painted here and the programs started here run without a display, on a screen
+  // large enough for the window at its design size.
+  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VESKORA_OFFSCREEN_SCREEN, 1);
+  // The settings are the defaults, whatever the user running the benchmarks has set.
+  const std::string settings =
+      (std::filesystem::temp_directory_path() / "veskora-bench-settings").string();
+  setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
   QApplication application(argc, argv);
   QApplication::setApplicationName(kApplicationTitle);
 
@@ -47,6 +53,7 @@ int main(int argc, char** argv) {
   RegisterInputToPaint(registry);
   RegisterStrokeOrder(registry);
   RegisterHandwriting(registry, VESKORA_ZINNIA_MODEL);
+  RegisterPracticeSheet(registry);
   RegisterWholeProcess(registry, VESKORA_FIRST_PAINT_PROGRAM, VESKORA_BARE_FIRST_PAINT_PROGRAM);
   TableReporter reporter(registry.Rows());
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 extern char** environ;
 
@@ -26,9 +28,24 @@ struct ProcessRun {
   long peakKilobytes;
 };
 
-// Spawns the program, reads the peak memory it prints, waits for it to end and fails unless it
-// ends well.
-ProcessRun RunToEnd(const char* program) {
+// The process's environment with the interface's language set to `language`.
+std::vector<std::string> EnvironmentWithLanguage(const char* language) {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    if (!std::string_view(*variable).starts_with("LANGUAGE=")) variables.emplace_back(*variable);
+  }
+  variables.push_back(std::string("LANGUAGE=") + language);
+  return variables;
+}
+
+// Spawns the program in the environment, reads the peak memory it prints, waits for it to end and
+// fails unless it ends well.
+ProcessRun RunToEnd(const char* program, const std::vector<std::string>& environment) {
+  std::vector<char*> variables;
+  for (const std::string& variable : environment) {
+    variables.push_back(const_cast<char*>(variable.c_str()));
+  }
+  variables.push_back(nullptr);
   int output[2];
   if (pipe(output) != 0) throw std::runtime_error("no pipe");
   posix_spawn_file_actions_t actions;
@@ -38,7 +55,7 @@ ProcessRun RunToEnd(const char* program) {
   char* const arguments[] = {const_cast<char*>(program), nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
-  const int error = posix_spawn(&child, program, &actions, nullptr, arguments, environ);
+  const int error = posix_spawn(&child, program, &actions, nullptr, arguments, variables.data());
   posix_spawn_file_actions_destroy(&actions);
   close(output[1]);
   if (error != 0) {
@@ -65,28 +82,38 @@ ProcessRun RunToEnd(const char* program) {
 
 void RegisterWholeProcess(Registry& registry, const char* firstPaintProgram,
                           const char* floorProgram) {
-  registry.Add(
-      TableRow::Process("Whole process: start offscreen to the first paint with all data",
-                        kFirstPaintGoal, kPeakMemoryGoal,
-                        "floor: a bare Qt window with the same fonts, a table of CJK characters, a "
-                        "text pane and nine buttons, to its first paint",
-                        kFloorRatioGoal),
-      [firstPaintProgram, floorProgram](benchmark::State& state) {
-        long peak = 0;
-        long floorPeak = 0;
-        double floorSeconds = 0;
-        // The two take turns, so that whatever else the machine does falls on both alike.
-        for (auto _ : state) {
-          const ProcessRun floor = RunToEnd(floorProgram);
-          const ProcessRun run = RunToEnd(firstPaintProgram);
-          state.SetIterationTime(run.seconds);
-          peak = std::max(peak, run.peakKilobytes);
-          floorPeak = std::max(floorPeak, floor.peakKilobytes);
-          floorSeconds += floor.seconds;
-        }
-        state.counters[kPeakMegabytesCounter] = peak / 1024.0;
-        state.counters[kFloorPeakMegabytesCounter] = floorPeak / 1024.0;
-        state.counters[kFloorMillisecondsCounter] =
-            benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
-      });
+  // The design's Chinese interface, and the English one, which loads its translation.
+  const struct {
+    const char* title;
+    const char* language;
+  } interfaces[] = {
+      {"Whole process: start offscreen to the first paint with all data", "zh_CN"},
+      {"Whole process, English interface: start offscreen to the first paint with all data", "en"},
+  };
+  for (const auto& [title, language] : interfaces) {
+    registry.Add(
+        TableRow::Process(title, kFirstPaintGoal, kPeakMemoryGoal,
+                          "floor: a bare Qt window with the same fonts, a table of CJK characters, "
+                          "a text pane and nine buttons, to its first paint",
+                          kFloorRatioGoal),
+        [firstPaintProgram, floorProgram, environment = EnvironmentWithLanguage(language)](
+            benchmark::State& state) {
+          long peak = 0;
+          long floorPeak = 0;
+          double floorSeconds = 0;
+          // The two take turns, so that whatever else the machine does falls on both alike.
+          for (auto _ : state) {
+            const ProcessRun floor = RunToEnd(floorProgram, environment);
+            const ProcessRun run = RunToEnd(firstPaintProgram, environment);
+            state.SetIterationTime(run.seconds);
+            peak = std::max(peak, run.peakKilobytes);
+            floorPeak = std::max(floorPeak, floor.peakKilobytes);
+            floorSeconds += floor.seconds;
+          }
+          state.counters[kPeakMegabytesCounter] = peak / 1024.0;
+          state.counters[kFloorPeakMegabytesCounter] = floorPeak / 1024.0;
+          state.counters[kFloorMillisecondsCounter] =
+              benchmark::Counter(floorSeconds * 1000, benchmark::Counter::kAvgIterations);
+        });
+  }
 }

@@ -8,6 +8,7 @@
 #include "datagen/checks/data_checks.h"
 #include "datagen/datagen_error.h"
 #include "datagen/model/character_table.h"
+#include "datagen/model/radical_strokes.h"
 #include "datagen/model/stroke_order.h"
 #include "datagen/sources/cedict.h"
 #include "datagen/sources/cjk_decomp.h"
@@ -15,6 +16,7 @@
 #include "datagen/sources/hanzi_writer_data.h"
 #include "datagen/sources/source_files.h"
 #include "datagen/sources/unihan.h"
+#include "datagen/sources/word_frequencies.h"
 #include "datagen/writers/component_index.h"
 #include "datagen/writers/data_files.h"
 #include "datagen/writers/database_file.h"
@@ -56,7 +58,10 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
   std::map<char32_t, CharacterStrokes> strokeData = ReadHanziWriterData(paths.strokes);
   coverage.strokesAll = static_cast<int>(strokeData.size());
   const std::string medians = MedianFileBytes(strokeData);
+  MarkMissingRadicals(strokeData, unihan, radicals, coverage);
   StrokesByCode strokes = StrokesOfGbkCharacters(std::move(strokeData), coverage);
+  const WordFrequencies frequencies =
+      ParseWordFrequencies(ReadPlainFile(paths.words), paths.words.filename().string());
 
   std::vector<CharacterEntry> characters =
       BuildCharacterTable(unihan, radicals, decompositions, coverage);
@@ -70,12 +75,14 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
   files.radicalIndex = RadicalIndexText(characters, radicals, unihan);
   files.componentIndex = ComponentIndexText(characters);
   files.hardToFind = HardToFindText(characters);
-  files.explanation = ExplanationText(characters, unihan, cedict, strokes, coverage);
+  files.explanation = ExplanationText(characters, unihan, cedict, frequencies, strokes, coverage);
   files.strokes = StrokeFileBytes(strokes);
   files.medians = medians;
   files.strokeLicence = ReadPlainFile(paths.strokes / "ARPHICPL.TXT");
   files.help = HelpText(paths.helpTexts / "with_explanations.txt");
   files.helpWithoutExplanations = HelpText(paths.helpTexts / "without_explanations.txt");
+  files.englishHelp = HelpText(paths.helpTexts / "with_explanations.en.txt");
+  files.englishHelpWithoutExplanations = HelpText(paths.helpTexts / "without_explanations.en.txt");
   CheckDataFiles(files);
 
   auto onDisk = FilesOnDisk(files);

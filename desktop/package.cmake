@@ -24,10 +24,11 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/veskora/veskora")
-# The libraries the program links come from dpkg-shlibdeps; the fonts the window draws with are
-# named here, since nothing links them.
+# The libraries the program links come from dpkg-shlibdeps; the fonts the window draws with and
+# Qt's translations of its dialogs are named here, since nothing links them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-arphic-uming, fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-dejavu-core, fonts-arphic-uming, fonts-wqy-microhei, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/gbk.h"
+#include "platform/translation.h"
 
 const char kApplicationTitle[] = "Veskora";
 
@@ -18,41 +19,42 @@ const Grid::Design kStringGrid2Design{.colCount = 5, .rowCount = 5, .fixedCols =
                                       .fixedRows = 1, .defaultColWidth = 64,
                                       .clientWidth = 316, .clientHeight = 116};
 
-const Text kDesignCaption = Gbk("Veskora V1.1    Orsam编");
-const Text kNoExplanationsCaption = Gbk("Tarnel V1.1    Orsam编");
 const Text kExplanationFile = "veskzd.txt";
-const Text kHelpFile = Gbk("vesk说明.txt");
-const Text kNoExplanationsHelpFile = Gbk("《Tarnel》使用说明.txt");
+
+// The help texts, in the language of the interface: a translation names its own file.
+Text HelpFile() { return Tr("TForm1", "vesk说明.txt"); }
+Text NoExplanationsHelpFile() { return Tr("TForm1", "《Tarnel》使用说明.txt"); }
 
 }  // namespace
 
 TForm1::TForm1(Clipboard& clipboard, Dialogs& dialogs)
-    : Caption(kDesignCaption),
+    : Caption(Tr("TForm1", "Veskora V1.1    Orsam编")),
       StringGrid1(kStringGrid1Design),
       StringGrid2(kStringGrid2Design),
       Label1("Label1"),
       Label2(Gbk("字")),
       Label3("     "),
       Label4("    "),
-      Label5(Gbk("字元输入:")),
-      Label8(Gbk("查字:")),
+      Label5(Tr("TForm1", "字元输入:")),
+      Label8(Tr("TForm1", "查字:")),
       clipboard_(clipboard),
       dialogs_(dialogs) {
   Edit1.OnChange = [this] { Edit1Change(); };
 }
 
 void TForm1::FormShow() {
+  const Action action(*this);
   LoadCharacterDatabase();
   BitBtn5Click();
   LoadVariantTable();
   // The edition is told by the explanation file; the caption changes only once the other
   // edition's help text has loaded.
   if (FileExists(kExplanationFile)) {
-    memo1.LoadFromFile(kHelpFile);
+    memo1.LoadFromFile(HelpFile());
   } else {
-    memo1.LoadFromFile(kNoExplanationsHelpFile);
-    Caption.SetCaption(kNoExplanationsCaption);
+    memo1.LoadFromFile(NoExplanationsHelpFile());
+    Caption.SetCaption(Tr("TForm1", "Tarnel V1.1    Orsam编"));
   }
 }
 
-void TForm1::BitBtn9Click() { memo1.LoadFromFile(kHelpFile); }
+void TForm1::BitBtn9Click() { memo1.LoadFromFile(HelpFile()); }

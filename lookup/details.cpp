@@ -6,16 +6,10 @@
 
 #include "form/form1.h"
 #include "platform/conversions.h"
-#include "platform/gbk.h"
+#include "platform/translation.h"
 #include "tables/text_helpers.h"
 
 namespace {
-
-const Text kTraditionalPrefix = Gbk("繁体：");
-const Text kSimplifiedPrefix = Gbk("简体：");
-const Text kStrokesAndRadical = Gbk("划 部首:");
-const Text kInternalCode = Gbk("机内码:$");
-const Text kQuweiCode = Gbk("  区位码:");
 
 // "机内码:$" and the code's four hex digits, then its qu-wei code when its zone lies in
 // firstZone..lastZone and its position in 1..94.
@@ -23,9 +17,9 @@ Text CodeLine(const Text& text, int firstZone, int lastZone) {
   const Text code = CharToHex(text);
   const int zone = HexToInt(code.substr(0, 2)) - 160;
   const int position = HexToInt(code.substr(2, 2)) - 160;
-  Text line = kInternalCode + code;
+  Text line = WithArgs(Tr("TForm1", "机内码:$%1"), {code});
   if (zone >= firstZone && zone <= lastZone && position >= 1 && position <= 94) {
-    line += kQuweiCode + IntToStr(zone * 100 + position);
+    line += WithArgs(Tr("TForm1", "  区位码:%1"), {IntToStr(zone * 100 + position)});
   }
   return line;
 }
@@ -33,6 +27,7 @@ Text CodeLine(const Text& text, int firstZone, int lastZone) {
 }  // namespace
 
 void TForm1::ShowCharInfo(const Text& character) {
+  const Action action(*this);
   Panel1.SetVisible(true);
   // A database cut before its first record has none to show.
   int record = 2;
@@ -48,7 +43,8 @@ void TForm1::ShowCharInfo(const Text& character) {
   FindVariantForm(variant);
   if (variant != character) Label7.SetCaption(variant);
   Label2.SetCaption(character);
-  Label3.SetCaption(fields[1] + " " + fields[2] + kStrokesAndRadical + fields[3]);
+  NoteCharacterShown();
+  Label3.SetCaption(WithArgs(Tr("TForm1", "%1 %2划 部首:%3"), {fields[1], fields[2], fields[3]}));
   Label4.SetCaption(CodeLine(character, 16, 87));
 }
 
@@ -59,20 +55,22 @@ void TForm1::FindVariantForm(Text& text) {
   const Grid& table = StringGrid2;
   for (int row = 2; row < table.RowCount(); ++row) {
     if (table.Cell(1, row) == key) {
-      text = kTraditionalPrefix + table.Cell(2, row);
+      text = WithArgs(Tr("TForm1", "繁体：%1"), {table.Cell(2, row)});
       return;
     }
   }
   for (int row = 2; row < table.RowCount(); ++row) {
     if (table.Cell(2, row).find(key) != Text::npos) {
-      text = kSimplifiedPrefix + table.Cell(1, row);
+      text = WithArgs(Tr("TForm1", "简体：%1"), {table.Cell(1, row)});
       return;
     }
   }
 }
 
 void TForm1::ShowSymbolCode(const Text& symbol) {
+  const Action action(*this);
   Label7.SetCaption({});
   Label2.SetCaption(symbol);
+  NoteCharacterShown();
   Label4.SetCaption(CodeLine(symbol, 1, 9));
 }

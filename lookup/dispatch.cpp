@@ -5,24 +5,12 @@
 // current column and the current cell's text, each read anew at every step, since a listing or
 // a sort changes them.
 #include "form/form1.h"
+#include "form/view_keys.h"
 #include "platform/gbk.h"
 #include "tables/row_sort.h"
 
-namespace {
-
-const Text kPinyin = Gbk("拼音");
-const Text kStrokes = Gbk("笔划数");
-const Text kRadical = Gbk("部首");
-const Text kCharacter = Gbk("汉字");
-const Text kComponent = Gbk("字元");
-const Text kQuweiKey = Gbk("区位码");
-const Text kInternalCodeKey = Gbk("机内码");
-const Text kHardToFindKey = Gbk("难检字");
-const Text kSymbolKey = Gbk("符号");
-
-}  // namespace
-
 void TForm1::StringGrid1DblClick() {
+  const Action action(*this);
   Grid& grid = StringGrid1;
   auto viewKey = [&] { return grid.Cell(0, 1); };
   auto columnTitle = [&] { return grid.Cell(grid.Col(), 1); };
@@ -42,6 +30,7 @@ void TForm1::StringGrid1DblClick() {
     Label4.SetCaption({});
     Label7.SetCaption({});
     SortGridRows(grid, 2, grid.RowCount() - 1, grid.Col());
+    NoteSort(grid.Col());
   }
   // After a sort the current cell holds whatever record the sort moved into it.
   if (currentText().empty()) return;

@@ -8,8 +8,10 @@
 #include <array>
 
 #include "form/form1.h"
+#include "form/view_keys.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
+#include "platform/translation.h"
 #include "tables/text_helpers.h"
 
 namespace {
@@ -21,31 +23,29 @@ using Fields = std::array<std::string_view, kFieldCount>;
 
 constexpr int kComponentsColumn = 5;
 
-const Text kPinyinKey = Gbk("拼音");
-const Text kStrokesKey = Gbk("笔划数");
-const Text kRadicalKey = Gbk("部首");
-
 struct ListingOfIndex {
   const Text& key;
   int hiddenColumn;  // the column that would repeat the listed value on every row
-  Text hint;
+  const char* hint;
 };
 
+// The hints are translated where they are shown.
 const ListingOfIndex kListings[] = {
-    {kPinyinKey, 2,
-     Gbk("双击“笔划数”或“部首”列，则按“笔划数”或“部首”排序；双击选择的汉字，得到该汉字的解释。")},
-    {kStrokesKey, 3,
-     Gbk("双击“拼音”或“部首”列，则按“拼音”或“部首”排序；双击选择的汉字，得到该汉字的解释。")},
-    {kRadicalKey, 4,
-     Gbk("双击“拼音”或“笔划数”列，则按“拼音”或“笔划数”排序；双击选择的汉字，得到该汉字的解释。")},
+    {kPinyin, 2,
+     TrNoop("TForm1",
+            "双击“笔划数”或“部首”列，则按“笔划数”或“部首”排序；双击选择的汉字，得到该汉字的解释。")},
+    {kStrokes, 3,
+     TrNoop("TForm1",
+            "双击“拼音”或“部首”列，则按“拼音”或“部首”排序；双击选择的汉字，得到该汉字的解释。")},
+    {kRadical, 4,
+     TrNoop("TForm1",
+            "双击“拼音”或“笔划数”列，则按“拼音”或“笔划数”排序；双击选择的汉字，得到该汉字的解释。")},
 };
 
-const Text kSearchHint = Gbk(
-    "双击“拼音”或“笔划数”或“部首”列，则按“拼音”或“笔划数”或“部首”排序；双击选择的汉字，得到该汉字的"
-    "解释。");
-const Text kEdit1Hint = Gbk("双击字元输入框，得到含这些字元的全部汉字");
-const Text kNoResultBefore = Gbk("没有含");
-const Text kNoResultAfter = Gbk("这些字元的汉字");
+constexpr const char* kSearchHint =
+    TrNoop("TForm1",
+           "双击“拼音”或“笔划数”或“部首”列，则按“拼音”或“笔划数”或“部首”排序；双击选择的汉字，"
+           "得到该汉字的解释。");
 
 // Where a two-byte piece first occurs in fields 1, 4 and 5 as if they were joined into one text,
 // or npos. Rather than joining them, it looks in each field and across each seam between two.
@@ -94,15 +94,20 @@ void TForm1::AddListingRow(std::span<const std::string_view> fields) {
 }
 
 // The view key still names the index view the value comes from.
-void TForm1::ListCharsByValue(const Text& value) { ListIndexValue(value, StringGrid1.Cell(0, 1)); }
+void TForm1::ListCharsByValue(const Text& value) {
+  const Action action(*this);
+  ListIndexValue(value, StringGrid1.Cell(0, 1));
+}
 
 void TForm1::ListIndexValue(const Text& value, const Text& indexKey) {
+  // Either text may be a cell of the grid, which the listing overwrites.
+  IndexValueListing built{value, indexKey};
   const Text pattern = "," + value + ",";
   StartListing();
   for (const ListingOfIndex& listing : kListings) {
     if (indexKey != listing.key) continue;
     StringGrid1.SetColWidth(listing.hiddenColumn, 1);
-    Label1.SetCaption(listing.hint);
+    Label1.SetCaption(Tr("TForm1", listing.hint));
   }
 
   Fields fields;
@@ -119,6 +124,7 @@ void TForm1::ListIndexValue(const Text& value, const Text& indexKey) {
   }
   StringGrid1.SetCell(0, 1, value);
   if (listed) StringGrid1.SetFixedRows(2);
+  NoteView(std::move(built));
 }
 
 int TForm1::FirstRecordHolding(const Text& sought, bool atLineStart, int first) const {
@@ -143,11 +149,18 @@ void TForm1::ListRecordsHolding(const std::vector<Text>& sought, bool atLineStar
   }
   StringGrid1.SetCell(0, 1, viewKey);
   StringGrid1.SetFixedRows(2);
-  Label1.SetCaption(kSearchHint);
+  Label1.SetCaption(Tr("TForm1", kSearchHint));
+  NoteView(RecordsListing{sought, atLineStart, viewKey});
 }
 
 void TForm1::FindCharsByComponents(const Text& text) {
+  const Action action(*this);
   if (Edit1.GetText().empty()) return;
+  SearchComponents(text);
+}
+
+void TForm1::SearchComponents(const Text& text) {
+  ComponentListing built{text};
   // Two bytes a piece, wherever characters begin; a last odd byte belongs to no piece.
   std::vector<Text> pieces;
   for (size_t k = 0; k + 1 < text.size(); k += 2) pieces.push_back(text.substr(k, 2));
@@ -176,15 +189,32 @@ void TForm1::FindCharsByComponents(const Text& text) {
   }
   if (listed) {
     StringGrid1.SetFixedRows(2);
+    NoteView(std::move(built));
     return;
   }
   BitBtn5Click();
-  dialogs_.ShowMessage(kNoResultBefore + "\"" + text + "\"" + kNoResultAfter);
+  dialogs_.ShowMessage(WithArgs(Tr("TForm1", "没有含\"%1\"这些字元的汉字"), {text}));
+}
+
+std::optional<int> TForm1::ListingSize() const {
+  const Grid& grid = StringGrid1;
+  // A listing has the database's title row from column 1 on, and its view key is the value
+  // listed or empty: never the key of a code table or index view, which may have the same titles.
+  if (grid.ColCount() != 6 || grid.Cell(1, 1) != kCharacter) return std::nullopt;
+  for (const Text* key : {&kQuweiKey, &kInternalCodeKey, &kSymbolKey, &kPinyin, &kStrokes,
+                          &kRadical, &kComponent, &kHardToFindKey}) {
+    if (grid.Cell(0, 1) == *key) return std::nullopt;
+  }
+  return grid.RowCount() - 2;
 }
 
 void TForm1::Edit1DblClick() {
+  const Action action(*this);
   FindCharsByComponents(Edit1.GetText());
-  Label1.SetCaption(kSearchHint);
+  Label1.SetCaption(Tr("TForm1", kSearchHint));
 }
 
-void TForm1::Edit1Change() { Label6.SetCaption(Edit1.GetText().empty() ? Text() : kEdit1Hint); }
+void TForm1::Edit1Change() {
+  Label6.SetCaption(Edit1.GetText().empty() ? Text()
+                                            : Tr("TForm1", "双击字元输入框，得到含这些字元的全部汉字"));
+}

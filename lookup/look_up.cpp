@@ -2,19 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The find box: what the user types or pastes is looked up by the first rule that fits it.
-// Characters list their records and show the first one's details; a pinyin, a stroke count or
-// a code is looked up as the index views and the code tables would find it.
+// Chinese characters list their records and show the first one's details, whatever else stands
+// among them; otherwise symbols show their codes, and a pinyin, a stroke count or a code is
+// looked up as the index views and the code tables would find it.
 #include "form/form1.h"
+#include "form/view_keys.h"
 #include "lookup/look_up_query.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
+#include "platform/translation.h"
 
 namespace {
 
-const Text kPinyinKey = Gbk("拼音");
-const Text kStrokesKey = Gbk("笔划数");
-const Text kNothingFoundBefore = Gbk("没有查到\"");
-const Text kNothingFoundAfter = Gbk("\"的汉字或符号");
 
 // Where a record of the character begins: the character is field 1, alone.
 Text RecordStart(const Text& character) {
@@ -36,19 +35,32 @@ int StrokeCountOf(std::string_view record) {
 }  // namespace
 
 void TForm1::LookUp(const Text& query) {
+  const Action action(*this);
+  skippedByLookUp_.clear();
   const Text text = TrimBlanks(query);
   if (text.empty()) return;
-  if (LookUpCharacters(DistinctCharacters(text))) return;
+  // Chinese characters are looked up whatever else the query holds; only a query without any is
+  // read as symbols, a pinyin, a stroke count or a code.
+  CharactersOfText split = SplitCharacters(text);
+  if (split.characters.empty()) {
+    if (LookUpWithoutCharacters(text)) return;
+  } else if (LookUpCharacters(split.characters)) {
+    skippedByLookUp_ = std::move(split.others);
+    return;
+  }
+  dialogs_.ShowMessage(WithArgs(Tr("TForm1", "没有查到\"%1\"的汉字或符号"), {text}));
+}
+
+bool TForm1::LookUpWithoutCharacters(const Text& text) {
+  if (LookUpCharacters(DistinctCharacters(text))) return true;
   if (const std::optional<PinyinQuery> pinyin = ParsePinyinQuery(text)) {
-    if (LookUpPinyin(*pinyin)) return;
+    if (LookUpPinyin(*pinyin)) return true;
   }
   if (const std::optional<int> strokes = ParseWholeNumber(text)) {
-    if (LookUpStrokeCount(*strokes)) return;
+    if (LookUpStrokeCount(*strokes)) return true;
   }
-  if (const std::optional<Text> character = CharacterOfCode(text)) {
-    if (LookUpCharacters({*character})) return;
-  }
-  dialogs_.ShowMessage(kNothingFoundBefore + text + kNothingFoundAfter);
+  const std::optional<Text> character = CharacterOfCode(text);
+  return character && LookUpCharacters({*character});
 }
 
 // The records of the characters in the order typed, and the details of the first character that
@@ -90,7 +102,7 @@ bool TForm1::LookUpPinyin(const PinyinQuery& pinyin) {
   }
   if (patterns.empty()) return false;
   if (pinyin.toned) {
-    ListIndexValue(readings.front(), kPinyinKey);
+    ListIndexValue(readings.front(), kPinyin);
   } else {
     bool rewritten = false;
     ListRecordsHolding(patterns, false, SyllableToGbk({pinyin.syllable.letters, 5}, rewritten));
@@ -110,6 +122,6 @@ bool TForm1::LookUpStrokeCount(int strokes) {
     }
     if (strokes > largest) return false;
   }
-  ListIndexValue(value, kStrokesKey);
+  ListIndexValue(value, kStrokes);
   return true;
 }

@@ -89,6 +89,20 @@ std::vector<Text> DistinctCharacters(const Text& text) {
   return distinct;
 }
 
+CharactersOfText SplitCharacters(const Text& text) {
+  std::vector<Text> chinese;
+  std::vector<Text> others;
+  for (std::string_view character : Characters(text)) {
+    if (IsBlank(character)) continue;
+    std::vector<Text>& kept =
+        character.size() == 2 && !IsSymbol(Text(character)) ? chinese : others;
+    if (std::find(kept.begin(), kept.end(), character) == kept.end()) kept.emplace_back(character);
+  }
+  CharactersOfText split{std::move(chinese), {}};
+  for (const Text& other : others) split.others += other;
+  return split;
+}
+
 bool IsSymbol(const Text& character) {
   if (character.size() != 2) return false;
   const auto lead = static_cast<unsigned char>(character[0]);

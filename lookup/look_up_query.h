@@ -18,6 +18,15 @@ Text TrimBlanks(const Text& text);
 // stand; empty when the text holds any one-byte character.
 std::vector<Text> DistinctCharacters(const Text& text);
 
+// The Chinese characters of a text (two-byte characters that are no symbol), each once, in the
+// order they first stand, and what else it holds besides blanks (letters, digits, punctuation,
+// symbols), each once, in order.
+struct CharactersOfText {
+  std::vector<Text> characters;
+  Text others;
+};
+CharactersOfText SplitCharacters(const Text& text);
+
 // A full-width symbol: a character of the symbol rows of GBK, lead bytes A1 to A9.
 bool IsSymbol(const Text& character);
 

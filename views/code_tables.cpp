@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "form/form1.h"
+#include "form/view_keys.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -31,30 +33,30 @@ struct CodeTable {
   int defaultColWidth;
   int firstColWidth;
   bool setsFixedRows;
-  Text hint;
+  const char* hint;
 };
 
 const CodeTable kQuweiTable{
-    Gbk("区位码"), Numbering::kZonePosition, {{16, 87, 0, 99}}, 44, 64, true,
-    Gbk("双击按区位码选择的汉字，得到该汉字的解释。常用汉字共7055个。")};
+    kQuweiKey, Numbering::kZonePosition, {{16, 87, 0, 99}}, 44, 64, true,
+    TrNoop("TForm1", "双击按区位码选择的汉字，得到该汉字的解释。常用汉字共7055个。")};
 
 const CodeTable kInternalCodeTable{
-    Gbk("机内码"),
+    kInternalCodeKey,
     Numbering::kLeadTrail,
     {{0x81, 0xA0, 0x40, 0xFF}, {0xAA, 0xAF, 0x40, 0xAF}, {0xB0, 0xF7, 0x40, 0xFF},
      {0xF8, 0xFE, 0x40, 0xAF}},
     28,
     58,
     false,
-    Gbk("双击按机内码选择的汉字，得到该汉字的解释。机内全部汉字和字元共21003个。")};
+    TrNoop("TForm1", "双击按机内码选择的汉字，得到该汉字的解释。机内全部汉字和字元共21003个。")};
 
-const CodeTable kSymbolTable{Gbk("符号"),
+const CodeTable kSymbolTable{kSymbolKey,
                              Numbering::kLeadTrail,
                              {{0xA1, 0xA7, 0xA0, 0xFF}, {0xA8, 0xA9, 0x40, 0xFF}},
                              28,
                              58,
                              false,
-                             Gbk("双击选择的符号，得到该符号的编码")};
+                             TrNoop("TForm1", "双击选择的符号，得到该符号的编码")};
 
 int CodesPerRow(Numbering numbering) { return numbering == Numbering::kZonePosition ? 10 : 16; }
 
@@ -116,13 +118,22 @@ void ShowCodeTable(TForm1& form, const CodeTable& table) {
       }
     }
   }
-  form.Label1.SetCaption(table.hint);
+  form.Label1.SetCaption(Tr("TForm1", table.hint));
 }
 
 }  // namespace
 
-void TForm1::BitBtn5Click() { ShowCodeTable(*this, kQuweiTable); }
+void TForm1::BitBtn5Click() {
+  const Action action(*this, ButtonView{&TForm1::BitBtn5Click});
+  ShowCodeTable(*this, kQuweiTable);
+}
 
-void TForm1::BitBtn6Click() { ShowCodeTable(*this, kInternalCodeTable); }
+void TForm1::BitBtn6Click() {
+  const Action action(*this, ButtonView{&TForm1::BitBtn6Click});
+  ShowCodeTable(*this, kInternalCodeTable);
+}
 
-void TForm1::BitBtn8Click() { ShowCodeTable(*this, kSymbolTable); }
+void TForm1::BitBtn8Click() {
+  const Action action(*this, ButtonView{&TForm1::BitBtn8Click});
+  ShowCodeTable(*this, kSymbolTable);
+}

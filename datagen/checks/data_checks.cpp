@@ -281,7 +281,8 @@ void CheckDataFiles(const DataFiles& files) {
   CheckCellsAreValues("vesknj.dhf", files.hardToFind, values.characters, "character");
 
   CheckExplanation(files.explanation, files.database);
-  if (files.help.empty() || files.helpWithoutExplanations.empty()) {
+  if (files.help.empty() || files.helpWithoutExplanations.empty() || files.englishHelp.empty() ||
+      files.englishHelpWithoutExplanations.empty()) {
     throw DatagenError("help texts: a help text is empty");
   }
   CheckStrokeFile(files.strokes);

@@ -40,6 +40,16 @@ const std::u32string& FormFor(const CedictEntry& entry, char32_t character) {
 
 }  // namespace
 
+bool IsVulgar(const CedictEntry& entry) {
+  for (const std::string& gloss : entry.glosses) {
+    for (std::string_view mark : {"(vulgar)", "(offensive)", "offensive when", "(derog.)",
+                                  "fuck", "cunt", "shit", "bitch", "asshole"}) {
+      if (gloss.find(mark) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
 bool IsProperName(const CedictEntry& entry) {
   return !entry.syllables.empty() && entry.syllables.front()[0] >= 'A' &&
          entry.syllables.front()[0] <= 'Z';
@@ -57,7 +67,8 @@ Text EntryPinyin(const CedictEntry& entry) {
   return pinyin;
 }
 
-ExampleWords::ExampleWords(const Cedict& cedict) {
+ExampleWords::ExampleWords(const Cedict& cedict, const WordFrequencies& frequencies)
+    : frequencies_(frequencies) {
   for (const CedictEntry& entry : cedict.entries) {
     if (entry.simplified.size() == 1) {
       if (IsProperName(entry)) continue;
@@ -105,15 +116,20 @@ std::vector<ExampleWord> ExampleWords::For(char32_t character, size_t limit) con
     auto count = containedIn_.find(form);
     return count == containedIn_.end() ? 0 : count->second;
   };
+  auto frequency = [&](const CedictEntry* entry) {
+    auto count = frequencies_.find(entry->simplified);
+    return count == frequencies_.end() ? 0L : count->second;
+  };
   struct Candidate {
-    std::tuple<bool, bool, int, int> rank;  // smaller is better
+    std::tuple<bool, long, bool, bool, int, int> rank;  // smaller is better
     const CedictEntry* entry;
   };
   std::vector<Candidate> ranked;
   for (const CedictEntry* entry : it->second) {
     const std::u32string& form = FormFor(*entry, character);
-    ranked.push_back({{form.size() != 2, entry->glosses.front().starts_with('('),
-                       -containedIn(form), -commonness(entry)},
+    ranked.push_back({{IsVulgar(*entry), -frequency(entry), form.size() != 2,
+                       entry->glosses.front().starts_with('('), -containedIn(form),
+                       -commonness(entry)},
                       entry});
   }
   std::stable_sort(ranked.begin(), ranked.end(),
@@ -126,7 +142,7 @@ std::vector<ExampleWord> ExampleWords::For(char32_t character, size_t limit) con
     std::optional<Text> word = Utf8ToGbk(EncodeUtf8(FormFor(*entry, character)));
     Text pinyin = EntryPinyin(*entry);
     if (!word || pinyin.empty() || !seen.insert(*word).second) continue;
-    chosen.push_back({*word, pinyin, entry});
+    chosen.push_back({*word, pinyin, entry, IsVulgar(*entry)});
   }
   return chosen;
 }

@@ -19,6 +19,8 @@ std::vector<std::pair<std::string, std::string>> FilesOnDisk(const DataFiles& fi
       {"veskzd.txt", files.explanation},
       {"vesk说明.txt", files.help},
       {"《Tarnel》使用说明.txt", files.helpWithoutExplanations},
+      {"vesk说明.en.txt", files.englishHelp},
+      {"《Tarnel》使用说明.en.txt", files.englishHelpWithoutExplanations},
       {std::string(kStrokeFileName), files.strokes},
       {std::string(kMedianFileName), files.medians},
       {"ARPHICPL.TXT", files.strokeLicence},

@@ -22,6 +22,9 @@ struct DataFiles {
   Text explanation;
   Text help;
   Text helpWithoutExplanations;
+  // The same in English, for a window in English.
+  Text englishHelp;
+  Text englishHelpWithoutExplanations;
   std::string strokes;
   std::string medians;
   std::string strokeLicence;  // the Arphic Public License, as the package ships it

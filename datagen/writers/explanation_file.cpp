@@ -3,13 +3,17 @@
 
 #include "datagen/writers/explanation_file.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cctype>
+#include <string_view>
 
 #include "datagen/model/character_facts.h"
 #include "datagen/model/example_words.h"
 #include "datagen/writers/variant_table.h"
 #include "platform/conversions.h"
 #include "platform/gbk.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -56,11 +60,83 @@ Text Attribution(const Cedict& cedict) {
          Gbk("本文件以同一许可（CC BY-SA "
              "4.0）发布。读音、笔划、部首、繁简对照、规范字级别和英文字义"
              "取自 Unicode 的 Unihan 数据库，字元取自 cjk-decomp 部件数据，笔顺的笔数取自 "
-             "hanzi-writer-data（源自 Make Me a Hanzi，按 Arphic Public License 使用）。") +
+             "hanzi-writer-data（源自 Make Me a Hanzi，按 Arphic Public License 使用），"
+             "常用词语按 jieba 分词词典（MIT 许可）的词频排列。") +
          kLineEnd + kLineEnd;
 }
 
 const char* const kLevelNames[] = {"一级", "二级", "三级"};
+
+// "variant of 窗[chuang1]", "old variant of 牀|床[chuang2]": a word or two, "variant of", the
+// character alone or as "traditional|simplified", and its reading in brackets.
+struct VariantReference {
+  std::string_view first;
+  std::string_view second;  // empty when the character stands alone
+  size_t end;               // just past the reference in the gloss
+  bool names(std::string_view character) const { return first == character || second == character; }
+};
+
+std::optional<VariantReference> ReadVariantReference(std::string_view gloss, size_t at) {
+  static constexpr std::string_view kVariantOf = "variant of ";
+  size_t words = 0;
+  while (!gloss.substr(at).starts_with(kVariantOf)) {
+    size_t letters = at;
+    while (letters < gloss.size() && std::isalpha(static_cast<unsigned char>(gloss[letters]))) {
+      ++letters;
+    }
+    if (letters == at || letters >= gloss.size() || gloss[letters] != ' ' || ++words > 2) {
+      return std::nullopt;
+    }
+    at = letters + 1;
+  }
+  at += kVariantOf.size();
+  auto name = [&]() {
+    const size_t start = at;
+    while (at < gloss.size() &&
+           std::string_view("[]|() ").find(gloss[at]) == std::string_view::npos) {
+      ++at;
+    }
+    return gloss.substr(start, at - start);
+  };
+  VariantReference reference{name(), {}, 0};
+  if (reference.first.empty()) return std::nullopt;
+  if (at < gloss.size() && gloss[at] == '|') {
+    ++at;
+    reference.second = name();
+  }
+  if (at < gloss.size() && gloss[at] == '[') {
+    const size_t close = gloss.find(']', at);
+    if (close == std::string_view::npos) return std::nullopt;
+    at = close + 1;
+  }
+  reference.end = at;
+  return reference;
+}
+
+// Whether a GBK text holds the character, read character by character, so that the trail byte
+// of one and the lead byte of the next never make a third.
+bool HoldsCharacter(const Text& text, const Text& character) {
+  for (size_t i = 0; i < text.size(); i += static_cast<unsigned char>(text[i]) >= 0x81 ? 2 : 1) {
+    if (text.compare(i, character.size(), character) == 0) return true;
+  }
+  return false;
+}
+const char32_t kGrassRadical = U'艹';
+
+// Where Unihan's stroke count and the stroke data's differ, which follows which way of writing.
+// Most are traditional forms whose glyph in the stroke data writes 艹 in four strokes (十十),
+// where the count of Unihan takes it as three.
+Text StrokeCountNote(const CharacterEntry& character, int written) {
+  const bool grass = character.radical == kGrassRadical ||
+                     std::find(character.components.begin(), character.components.end(),
+                               kGrassRadical) != character.components.end();
+  if (grass && written == character.strokes + 1) {
+    return Gbk("笔划说明：笔划 ") + IntToStr(character.strokes) +
+           Gbk(" 按艹三笔计；笔顺依所据字形，艹作四笔（十十），共 ") + IntToStr(written) + Gbk(" 笔");
+  }
+  return Gbk("笔划说明：笔划 ") + IntToStr(character.strokes) + Gbk(" 取自 Unihan；笔顺依所据字形，共 ") +
+         IntToStr(written) + Gbk(" 笔");
+}
 
 // "U+597D  机内码 BAC3  区位码 2635", the qu-wei code for GB2312 characters only.
 Text CodeLine(const CharacterEntry& character) {
@@ -90,8 +166,12 @@ void AppendEntry(Text& out, const CharacterEntry& character, const UnihanEntry& 
   }
   out += radical + Gbk("    笔划：") + IntToStr(character.strokes) + kLineEnd;
   if (auto found = strokes.find(GbkCode(character.gbk)); found != strokes.end()) {
-    out += Gbk("笔顺：") + IntToStr(static_cast<int>(found->second.strokes.size())) +
-           Gbk(" 笔（双击大字或按 Ctrl+B 可看）") + kLineEnd;
+    const int written = static_cast<int>(found->second.strokes.size());
+    out += Gbk("笔顺：") + IntToStr(written) + Gbk(" 笔（双击大字或按 Ctrl+B 可看）") + kLineEnd;
+    if (written != character.strokes) {
+      out += StrokeCountNote(character, written) + kLineEnd;
+      ++coverage.strokeCountsDiffering;
+    }
   }
   out += Gbk("编码：") + CodeLine(character) + kLineEnd;
   if (const int level = StandardLevel(unihan.tgh)) {
@@ -110,11 +190,37 @@ void AppendEntry(Text& out, const CharacterEntry& character, const UnihanEntry& 
   Text simplified = VariantForms(character.codePoint, unihan.simplifiedVariant);
   if (!simplified.empty()) out += Gbk("简体：") + simplified + kLineEnd;
 
+  // Dictionary lines of a variant form whose simplified form is this character say no more than
+  // "variant of" it: the entry names those forms instead of quoting itself.
+  Text variants;
+  std::vector<std::pair<const CedictEntry*, std::vector<std::string>>> senses;
+  for (const CedictEntry* entry : examples.SingleCharacterEntries(character.codePoint)) {
+    std::vector<std::string> glosses;
+    bool variant = false;
+    for (const std::string& gloss : entry->glosses) {
+      const std::optional<std::string> rest = WithoutVariantOf(gloss, character.codePoint);
+      variant |= rest.has_value();
+      if (!rest || !rest->empty()) glosses.push_back(rest.value_or(gloss));
+    }
+    const char32_t form = entry->traditional[0] != character.codePoint ? entry->traditional[0]
+                                                                       : entry->simplified[0];
+    if (variant && form != character.codePoint) {
+      // A form shown as the traditional or simplified one already is not repeated.
+      const std::optional<Text> gbk = CharToGbk(form);
+      const bool shown = gbk && (HoldsCharacter(variants, *gbk) ||
+                                 HoldsCharacter(traditional, *gbk) ||
+                                 HoldsCharacter(simplified, *gbk));
+      if (gbk && !shown) variants += (variants.empty() ? "" : " ") + *gbk;
+    }
+    senses.emplace_back(entry, std::move(glosses));
+  }
+  if (!variants.empty()) out += Gbk("异体：") + variants + kLineEnd;
+
   std::optional<Text> definition = Utf8ToGbk(unihan.definition);
   if (!unihan.definition.empty() && !definition) ++coverage.glossesSkipped;
   if (definition && !definition->empty()) out += Gbk("字义：") + *definition + kLineEnd;
-  for (const CedictEntry* entry : examples.SingleCharacterEntries(character.codePoint)) {
-    Text glosses = JoinGlosses(entry->glosses, kSensesPerReading, kReadingGlossBytes, coverage);
+  for (const auto& [entry, kept] : senses) {
+    Text glosses = JoinGlosses(kept, kSensesPerReading, kReadingGlossBytes, coverage);
     Text pinyin = EntryPinyin(*entry);
     if (glosses.empty() || pinyin.empty()) continue;
     out += Gbk("〔") + pinyin + Gbk("〕") + glosses + kLineEnd;
@@ -127,7 +233,7 @@ void AppendEntry(Text& out, const CharacterEntry& character, const UnihanEntry& 
   if (!words.empty()) {
     out += Gbk("常用词语：") + kLineEnd;
     for (const ExampleWord& word : words) {
-      out += word.word + "  " + word.pinyin + "  " +
+      out += word.word + "  " + word.pinyin + "  " + (word.vulgar ? Gbk("〔粗俗〕") : Text()) +
              JoinGlosses(word.entry->glosses, kSensesPerWord, kWordGlossBytes, coverage) + kLineEnd;
     }
   }
@@ -137,9 +243,41 @@ void AppendEntry(Text& out, const CharacterEntry& character, const UnihanEntry& 
 
 }  // namespace
 
+std::optional<std::string> WithoutVariantOf(const std::string& gloss, char32_t character) {
+  const std::string self = EncodeUtf8(character);
+  std::string rest;
+  size_t from = 0;
+  bool said = false;
+  // At the start, whole or followed by more of the gloss ...
+  if (const std::optional<VariantReference> whole = ReadVariantReference(gloss, 0)) {
+    if (whole->names(self)) {
+      size_t end = whole->end;
+      if (end < gloss.size() && gloss[end] == ',') ++end;
+      if (end == gloss.size()) return "";
+      if (gloss[end] == ' ') return gloss.substr(end + 1);
+    }
+  }
+  // ... or in brackets within it.
+  for (size_t open = gloss.find('('); open != std::string::npos; open = gloss.find('(', open + 1)) {
+    const std::optional<VariantReference> reference = ReadVariantReference(gloss, open + 1);
+    if (!reference || reference->end >= gloss.size() || gloss[reference->end] != ')' ||
+        !reference->names(self)) {
+      continue;
+    }
+    const size_t start = open > 0 && gloss[open - 1] == ' ' ? open - 1 : open;
+    rest.append(gloss, from, start - from);
+    from = reference->end + 1;
+    said = true;
+  }
+  if (!said) return std::nullopt;
+  rest.append(gloss, from);
+  return rest;
+}
+
 Text ExplanationText(const std::vector<CharacterEntry>& characters, const Unihan& unihan,
-                     const Cedict& cedict, const StrokesByCode& strokes, Coverage& coverage) {
-  ExampleWords examples(cedict);
+                     const Cedict& cedict, const WordFrequencies& frequencies,
+                     const StrokesByCode& strokes, Coverage& coverage) {
+  ExampleWords examples(cedict, frequencies);
   Text out = Attribution(cedict);
   for (const CharacterEntry& character : characters) {
     AppendEntry(out, character, *unihan.Find(character.codePoint), strokes, examples, coverage);

@@ -5,16 +5,21 @@
 
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 
-# Packages every build needs; datagen reads the JSON of the stroke data with nlohmann/json.
+# Packages every build needs: Qt with its translation tools and Qt's own translations; datagen
+# reads the JSON of the stroke data with nlohmann/json.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgl-dev
-  nlohmann-json3-dev fonts-dejavu-core fonts-wqy-microhei fonts-arphic-uming)
-# The open data that datagen reads.
-DATA_PACKAGES=(unicode-data libbz2-dev nodejs ca-certificates)
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n nlohmann-json3-dev fonts-dejavu-core
+  fonts-wqy-microhei fonts-arphic-uming)
+# The open data that datagen reads: Unihan, and the word frequencies of the jieba segmenter.
+DATA_PACKAGES=(unicode-data python3-jieba libbz2-dev nodejs ca-certificates)
 # What the tests add: GoogleTest, clang with libFuzzer, a third-party dBASE writer for fixtures,
 # the desktop's validators of the menu entry and the AppStream metadata, Debian's reader of
-# machine-readable copyright files, and the REUSE linter of every file's licence.
+# machine-readable copyright files, the REUSE linter of every file's licence, and poppler's
+# pdfinfo and pdftoppm, which read back the practice sheets' PDF files.
 TEST_PACKAGES=(libgtest-dev libgmock-dev clang libclang-rt-14-dev python3 python3-dbf
-  desktop-file-utils appstream python3-debian reuse)
+  desktop-file-utils appstream python3-debian reuse poppler-utils)
+# What the pictures of the window need: a virtual X server.
+SCREENSHOT_PACKAGES=(xvfb xauth)
 # What the benchmarks add: Google Benchmark, and zinnia with its model of simplified Chinese, the
 # handwriting recognizer that the dictionary's own is measured against.
 BENCH_PACKAGES=(libbenchmark-dev libzinnia-dev tegaki-zinnia-simplified-chinese)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "app/grid_widget.h"
@@ -44,6 +45,8 @@ class DesktopUseTest : public QObject {
     QCOMPARE(form.StringGrid1.Cell(0, 1), Gbk("hǎo"));
     QCOMPARE(form.StringGrid1.RowCount(), 3);
     QCOMPARE(form.StringGrid1.Cell(1, 2), Gbk("好"));
+    QVERIFY(open.Find<QLabel>("Label9")->isVisible());
+    QCOMPARE(Shown(open, "Label9"), QString("共 1 字"));
 
     QApplication::clipboard()->clear();
     QTest::keyClick(grid, Qt::Key_Enter);  // the keypad's, on 好 in the listing
@@ -51,6 +54,14 @@ class DesktopUseTest : public QObject {
     QCOMPARE(Shown(open, "Label3"), QString("hǎo 6划 部首:女"));
     QVERIFY(open.Find<QPlainTextEdit>("memo1")->toPlainText().contains("good; well"));
     QCOMPARE(QApplication::clipboard()->text(), QString("好"));
+    // The copy does not happen without a word.
+    auto* notice = open.Find<QLabel>("Notice1");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QString("已复制“好”"));
+    QVERIFY(open.Find<GridWidget>("StringGrid1")->geometry().contains(notice->geometry()));
+
+    QTest::mouseClick(open.Find<QPushButton>("BitBtn5"), Qt::LeftButton);
+    QVERIFY(!open.Find<QLabel>("Label9")->isVisible());
   }
 
   void CtrlCCopiesTheCurrentCellAndChangesNothingElse() {
@@ -71,6 +82,17 @@ class DesktopUseTest : public QObject {
     QCOMPARE(QPoint(form.StringGrid1.Col(), form.StringGrid1.Row()), QPoint(2, 3));
     QCOMPARE(Shown(open, "Label1"), hint);
     QCOMPARE(open.Find<QPlainTextEdit>("memo1")->toPlainText(), memo);
+  }
+
+  // The grid has the keyboard from the start, at the first view's current cell.
+  void RightThenCtrlCCopiesTheSecondCellRightAfterStart() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    QApplication::clipboard()->clear();
+    QTRY_VERIFY(open.Find<GridWidget>("StringGrid1")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("啊"));
   }
 
   void F1ShowsTheHelpText() {
@@ -144,6 +166,7 @@ class DesktopUseTest : public QObject {
     Type(find, "한");
     QCOMPARE(find->currentText(), QString("hao3"));
 
+
     // A query that finds nothing says so in a message box.
     MessageBoxCatcher catcher;
     catcher.Arm();
@@ -152,6 +175,89 @@ class DesktopUseTest : public QObject {
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(catcher.text, QString("没有查到\"xyz\"的汉字或符号"));
     QCOMPARE(open.form.StringGrid1.Cell(0, 1), Gbk("hǎo"));
+
+    // Among characters, anything else is left aside, and the box says what.
+    find->lineEdit()->selectAll();
+    Type(find, "好 ok!");
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(Shown(open, "Label2"), QString("好"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains("“ok!”"), qPrintable(QToolTip::text()));
+    QCOMPARE(find->lineEdit()->placeholderText(), QString("汉字、拼音、笔画数、编码"));
+  }
+
+  void BackAndForwardByTheButtonsTheKeysAndTheMouse() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    auto viewKey = [&] {
+      return QString::fromStdString(GbkToUtf8(open.form.StringGrid1.Cell(0, 1)));
+    };
+    auto* back = open.Find<QPushButton>("BitBtn10");
+    auto* forward = open.Find<QPushButton>("BitBtn11");
+    QVERIFY(!back->isEnabled());
+    QTest::mouseClick(open.Find<QPushButton>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(open.Find<QPushButton>("BitBtn3"), Qt::LeftButton);
+    QVERIFY(back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(viewKey(), QString("拼音"));
+    QVERIFY(forward->isEnabled());
+    GridWidget* grid = SelectCell(open, 1, 2);
+    QTest::keyClick(grid, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(viewKey(), QString("区位码"));
+    QVERIFY(open.Find<QWidget>("Panel1")->isVisible());
+    QVERIFY(!back->isEnabled());
+    QTest::keyClick(open.Find<QLineEdit>("Edit1"), Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(viewKey(), QString("拼音"));
+
+    // The mouse's own buttons, over any control of the window.
+    QTest::mousePress(open.Find<QPlainTextEdit>("memo1")->viewport(), Qt::ForwardButton);
+    QCOMPARE(viewKey(), QString("部首"));
+    QTest::mousePress(grid->viewport(), Qt::BackButton);
+    QCOMPARE(viewKey(), QString("拼音"));
+    QTest::mousePress(open.Find<QLabel>("Label1"), Qt::BackButton);
+    QCOMPARE(viewKey(), QString("区位码"));
+  }
+
+  // Ctrl+D acts wherever the focus is, though the text boxes would take it for their editing.
+  void CtrlDMarksTheCharacterShownWhereverTheFocusIs() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    auto* star = open.Find<QPushButton>("BitBtn15");
+    auto* find = open.Find<QComboBox>("Edit2");
+    find->setFocus();
+    Type(find, "好");
+    QTest::keyClick(find, Qt::Key_Return);
+    QVERIFY(star->isEnabled());
+    QCOMPARE(star->text(), QString("☆"));
+
+    QWidget* focus[] = {find->lineEdit(), open.Find<QLineEdit>("Edit1"),
+                        open.Find<QPlainTextEdit>("memo1"), open.Find<GridWidget>("StringGrid1")};
+    bool marked = false;
+    for (QWidget* widget : focus) {
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_D, Qt::ControlModifier);
+      marked = !marked;
+      QCOMPARE(open.form.ShownIsFavourite(), marked);
+      QCOMPARE(star->isChecked(), marked);
+      QCOMPARE(star->text(), QString(marked ? "★" : "☆"));
+    }
+    QCOMPARE(find->currentText(), QString("好"));
+    QTest::mouseClick(star, Qt::LeftButton);
+    QVERIFY(open.form.ShownIsFavourite());
+    QCOMPARE(open.form.Favourites1.Characters().size(), 1u);
+  }
+
+  void CtrlShiftCCopiesEveryCharacterOfTheView() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    open.window.Dispatch([&] { open.form.LookUp(Gbk("口湖好")); });
+    GridWidget* grid = SelectCell(open, 2, 4);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("口湖好"));
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("hǎo"));
   }
 
   void ZoomScalesTheDrawingAndCtrl0RestoresIt() {
@@ -165,6 +271,8 @@ class DesktopUseTest : public QObject {
     QTest::keyClick(grid, Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(grid, Qt::Key_Equal, Qt::ControlModifier);
     QCOMPARE(open.window.Zoom(), 125);
+    QVERIFY(open.Find<QLabel>("Notice1")->isVisible());
+    QCOMPARE(open.Find<QLabel>("Notice1")->text(), QString("缩放 125%"));
     QVERIFY(grid->CellRect(1, 2).width() > design.width());
     QVERIFY(grid->CellRect(1, 2).height() > design.height());
     QCOMPARE(grid->font().pixelSize(), 20);
@@ -198,13 +306,16 @@ class DesktopUseTest : public QObject {
       open.window.SetZoom(zoom);
       GridWidget* grid = SelectCell(open, 1, 2);
       for (int i = 0; i < 3; ++i) QTest::keyClick(grid, Qt::Key_PageDown);
-      const QRect current = grid->CellRect(open.form.StringGrid1.Col(), open.form.StringGrid1.Row());
+      const QRect current =
+          grid->CellRect(open.form.StringGrid1.Col(), open.form.StringGrid1.Row());
       QVERIFY2(grid->viewport()->rect().contains(current), qPrintable(QString::number(zoom)));
       QVERIFY(open.form.StringGrid1.Row() > 2);
     }
   }
 
-  void AGrownWindowGivesTheGridTheRoom() {
+  // At the design zoom the grid keeps its width, which the code tables fill, and the text pane
+  // takes the extra width; both take the extra height.
+  void AGrownWindowGivesTheTextPaneTheWidthAndBothTheHeight() {
     OpenWindow open;
     QVERIFY(open.exposed);
     MainWindow& window = open.window;
@@ -213,28 +324,54 @@ class DesktopUseTest : public QObject {
     const QSize extra(300, 240);
     window.resize(window.size() + extra);
 
-    QCOMPARE(grid->geometry(), QRect(8, 32, 561 + 300, 593 + 240));
+    QCOMPARE(grid->geometry(), QRect(8, 32, 561, 593 + 240));
     QVERIFY(open.form.StringGrid1.VisibleRowCount() >= rows + 240 / 25);
-    QCOMPARE(open.Find<QWidget>("memo1")->geometry(), QRect(584 + 300, 32, 425, 481 + 240));
+    QCOMPARE(open.Find<QWidget>("memo1")->geometry(), QRect(584, 32, 425 + 300, 481 + 240));
     QCOMPARE(open.Find<QWidget>("Panel1")->geometry(), QRect(584 + 300, 520 + 240, 425, 121));
     QCOMPARE(open.Find<QWidget>("BitBtn9")->geometry(), QRect(928 + 300, 528 + 240, 75, 25));
     QCOMPARE(open.Find<QWidget>("BitBtn1")->geometry(), QRect(8, 640 + 240, 89, 25));
     QCOMPARE(open.Find<QWidget>("Edit1")->geometry(), QRect(464, 640 + 240, 105, 23));
     QCOMPARE(open.Find<QWidget>("Label5")->pos(), QPoint(392, 648 + 240));
     QCOMPARE(open.Find<QWidget>("Edit2")->pos(), QPoint(632 + 300, 646 + 240));
+    QCOMPARE(open.Find<QWidget>("BitBtn10")->pos(), QPoint(720 + 300, 672 + 240));
+    QCOMPARE(open.Find<QWidget>("BitBtn14")->pos(), QPoint(932 + 300, 672 + 240));
     QCOMPARE(open.Find<QWidget>("BitBtn12")->geometry(), QRect(784 + 300, 672 + 240, 70, 25));
-
-    // With room beside the grid the details panel grows with the zoom.
-    window.resize(window.minimumSize() + QSize(600, 300));
-    window.SetZoom(200);
-    QCOMPARE(open.Find<QWidget>("Panel1")->size(), QSize(850, 242));
-    QCOMPARE(open.Find<QLabel>("Label2")->font().pixelSize(), 192);
-    QCOMPARE(open.Find<QLabel>("Label4")->pos(), QPoint(218, 168));
-    QVERIFY(grid->width() >= 561);
 
     window.resize(500, 400);
     QCOMPARE(window.size(), window.minimumSize());
     QCOMPARE(window.frameGeometry().size(), QSize(1024, 740));
+  }
+
+  // Zoomed in on a large window the grid takes the room first, as far as the code tables need to
+  // show every column; the details panel grows with what is left.
+  void AZoomedInLargeWindowShowsEveryColumnOfTheCodeTables_data() {
+    QTest::addColumn<int>("zoom");
+    QTest::addRow("150 percent") << 150;
+    QTest::addRow("200 percent") << 200;
+  }
+
+  void AZoomedInLargeWindowShowsEveryColumnOfTheCodeTables() {
+    QFETCH(int, zoom);
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    MainWindow& window = open.window;
+    window.resize(1900, 1100);
+    window.SetZoom(zoom);
+    auto* grid = open.Find<GridWidget>("StringGrid1");
+    for (const char* table : {"BitBtn5", "BitBtn6"}) {
+      QTest::mouseClick(open.Find<QPushButton>(table), Qt::LeftButton);
+      QCoreApplication::processEvents();
+      for (int col = 0; col < open.form.StringGrid1.ColCount(); ++col) {
+        const QRect cell = grid->CellRect(col, 2);
+        QVERIFY2(!cell.isEmpty() && grid->viewport()->rect().contains(cell),
+                 qPrintable(QString("%1, column %2").arg(table).arg(col)));
+      }
+    }
+    QVERIFY(open.Find<QWidget>("Panel1")->width() > 425);
+    QVERIFY(open.Find<QLabel>("Label2")->font().pixelSize() > 96);
+    const QRect memo = open.Find<QWidget>("memo1")->geometry();
+    QVERIFY(memo.left() > grid->geometry().right());
+    QVERIFY(memo.right() < window.width());
   }
 };
 

@@ -19,8 +19,10 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <filesystem>
 
+#include "app/color_scheme.h"
 #include "app/design_font.h"
 #include "app/grid_widget.h"
 #include "open_window.h"
@@ -57,7 +59,8 @@ class MainWindowTest : public QObject {
       QVERIFY2(button, place.name);
       QCOMPARE(button->geometry(), place.geometry);
       QCOMPARE(button->text(), QString(place.caption));
-      QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
+      QCOMPARE(button->palette().color(QPalette::ButtonText),
+               DesignColoursOf(ColorScheme::kLight).red);
       QCOMPARE(button->parentWidget(), &window);
     }
     const Place others[] = {{"StringGrid1", {8, 32, 561, 593}, nullptr},
@@ -95,22 +98,38 @@ class MainWindowTest : public QObject {
       QVERIFY2(!control->geometry().intersects(QRect(584, 646, 425, 23)),
                qPrintable(control->objectName()));
     }
-    // The handwriting button, in the design's look, in the free row under the find box.
-    auto* handwriting = window.findChild<QPushButton*>("BitBtn12");
-    QVERIFY(handwriting);
-    QCOMPARE(handwriting->geometry(), QRect(784, 672, 70, 25));
-    QCOMPARE(handwriting->text(), QString("手写"));
-    QCOMPARE(handwriting->font().pixelSize(), 15);
-    QCOMPARE(handwriting->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
-    QVERIFY(!handwriting->accessibleName().isEmpty());
-    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (control == handwriting || !control->isVisible()) continue;
-      QVERIFY2(!control->geometry().intersects(handwriting->geometry()),
-               qPrintable(control->objectName()));
+    // The history's, handwriting's and favourites' buttons in the free part of the row under the
+    // find box, with the design's button look and a name for screen readers.
+    const Place stateButtons[] = {{"BitBtn10", {720, 672, 28, 25}, "◀"},
+                                  {"BitBtn11", {750, 672, 28, 25}, "▶"},
+                                  {"BitBtn12", {784, 672, 70, 25}, "手写"},
+                                  {"BitBtn13", {858, 672, 70, 25}, "历史"},
+                                  {"BitBtn14", {932, 672, 77, 25}, "收藏"}};
+    for (const Place& place : stateButtons) {
+      auto* button = window.findChild<QPushButton*>(place.name);
+      QVERIFY2(button, place.name);
+      QCOMPARE(button->geometry(), place.geometry);
+      QCOMPARE(button->text(), QString(place.caption));
+      QCOMPARE(button->font().pixelSize(), 15);
+      QCOMPARE(button->palette().color(QPalette::ButtonText),
+               window.findChild<QPushButton*>("BitBtn1")->palette().color(QPalette::ButtonText));
+      QVERIFY(!button->accessibleName().isEmpty());
+      QVERIFY(!button->accessibleDescription().isEmpty());
+      for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == button || !control->isVisible()) continue;
+        QVERIFY2(!control->geometry().intersects(button->geometry()),
+                 qPrintable(control->objectName() + " under " + place.name));
+      }
     }
+    auto* favourite = window.findChild<QPushButton*>("BitBtn15");
+    QCOMPARE(favourite->parentWidget()->objectName(), QString("Panel1"));
+    QCOMPARE(favourite->text(), QString("☆"));
+    QVERIFY(!favourite->isEnabled());  // no character is shown yet
+    QVERIFY(!favourite->accessibleName().isEmpty());
 
     // Tab order of the design: the seven buttons, the grid, the pane, the box, then the last two;
-    // the find box follows the component box, and the handwriting button the find box.
+    // the find box follows the component box, and the handwriting, history's and favourites'
+    // buttons the find box.
     QStringList order;
     QWidget* first = window.findChild<QWidget*>("BitBtn1");
     QWidget* widget = first;
@@ -122,12 +141,72 @@ class MainWindowTest : public QObject {
     } while (widget != first);
     QCOMPARE(order,
              (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
-                          "BitBtn7", "StringGrid1", "memo1", "Edit1", "Edit2", "BitBtn12",
-                          "BitBtn8", "BitBtn9"}));
+                          "BitBtn7", "StringGrid1", "memo1", "Edit1", "Edit2", "BitBtn10",
+                          "BitBtn11", "BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn8",
+                          "BitBtn9"}));
   }
 
   // Every character of the code tables is drawn: with a glyph that has an outline, from whichever
   // font of the list supplies it. Only GBK's private-use areas and the ideographic space have none.
+  // No visible control covers another, in any view and at any zoom: the help button over the
+  // details panel's corner is the design's one overlap.
+  void NoTwoVisibleControlsOverlapInAnyView_data() {
+    QTest::addColumn<int>("zoom");
+    for (int zoom : {50, 100, 200}) QTest::addRow("zoom %d", zoom) << zoom;
+  }
+
+  void NoTwoVisibleControlsOverlapInAnyView() {
+    QFETCH(int, zoom);
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    MainWindow& window = open.window;
+    TForm1& form = open.form;
+    window.SetZoom(zoom);
+    const std::vector<std::pair<const char*, std::function<void()>>> views = {
+        {"qu-wei table", [&] { form.BitBtn5Click(); }},
+        {"internal-code table", [&] { form.BitBtn6Click(); }},
+        {"symbols", [&] { form.BitBtn8Click(); }},
+        {"pinyin index", [&] { form.BitBtn1Click(); }},
+        {"stroke index", [&] { form.BitBtn2Click(); }},
+        {"radical index", [&] { form.BitBtn3Click(); }},
+        {"component index", [&] { form.BitBtn4Click(); }},
+        {"hard-to-find", [&] { form.BitBtn7Click(); }},
+        {"a listing", [&] { form.LookUp(Gbk("ma")); }},
+        {"a character", [&] { form.LookUp(Gbk("好")); }},
+        {"components collected", [&] { form.Edit1.SetText(Gbk("口")); }},
+        {"component search", [&] { form.Edit1DblClick(); }},
+        {"back to the qu-wei table", [&] { form.BitBtn5Click(); }},
+    };
+    for (const auto& [view, show] : views) {
+      window.Dispatch(show);
+      QCoreApplication::processEvents();
+      QList<QWidget*> shown;
+      for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->isWindow()) continue;
+        if (control->parentWidget() != &window && control->parentWidget()->objectName() != "Panel1")
+          continue;  // the parts of a control
+        shown << control;
+      }
+      // What shows of a control: a label of the panel is cut at the panel's edge.
+      auto shownRect = [&](QWidget* control) {
+        const QRect rect(control->mapTo(&window, QPoint()), control->size());
+        QWidget* parent = control->parentWidget();
+        return parent == &window ? rect : rect & QRect(parent->pos(), parent->size());
+      };
+      for (QWidget* a : shown) {
+        const QRect aRect = shownRect(a);
+        for (QWidget* b : shown) {
+          if (a >= b || a == b->parentWidget() || b == a->parentWidget()) continue;
+          const QStringList pair = QStringList{a->objectName(), b->objectName()};
+          if (pair.contains("BitBtn9") && pair.contains("Panel1")) continue;
+          const QRect bRect = shownRect(b);
+          QVERIFY2(!aRect.intersects(bRect),
+                   qPrintable(QString("%1: %2 and %3").arg(view, pair[0], pair[1])));
+        }
+      }
+    }
+  }
+
   void EveryGbkCharacterIsDrawn() {
     const QFont font = DesignFont(16);
     QStringList missing;
@@ -254,6 +333,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(catcher.text, QString("没有含\"女木\"这些字元的汉字"));
     QCOMPARE(catcher.icon, QMessageBox::NoIcon);
     QCOMPARE(form.StringGrid1.Cell(0, 1), Gbk("区位码"));
+  }
+
+  // The favourite toggle covers none of the details panel's labels, whatever they show at their
+  // widest, nor the help button over the panel's corner.
+  void TheFavouriteToggleCoversNothingOfThePanel() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    TForm1& form = open.form;
+    MainWindow& window = open.window;
+    auto* favourite = window.findChild<QPushButton*>("BitBtn15");
+    QCOMPARE(favourite->geometry(), QRect(401, 86, 21, 23));
+    window.Dispatch([&] { form.LookUp(Gbk("发")); });
+    form.Label3.SetCaption(Gbk("zhuàng 30划 部首:氵"));
+    form.Label7.SetCaption(Gbk("繁体：發髮發髮"));
+    form.Label4.SetCaption(Gbk("机内码:$FE4F  区位码:8794"));
+    window.Dispatch([] {});
+    QVERIFY(favourite->isEnabled());
+    for (const char* name : {"Label2", "Label3", "Label4", "Label7"}) {
+      const QWidget* label = window.findChild<QLabel*>(name);
+      QVERIFY2(label->isVisible(), name);
+      QVERIFY2(!label->geometry().intersects(favourite->geometry()), name);
+    }
+    const QRect help = window.findChild<QWidget*>("BitBtn9")->geometry();
+    QVERIFY(!help.intersects(favourite->geometry().translated(favourite->parentWidget()->pos())));
   }
 
   void StartUpWithoutHelpTextShowsTheFileOpenError() {

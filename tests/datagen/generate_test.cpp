@@ -19,7 +19,7 @@ TEST(GenerateDataFolderTest, AMissingOrDamagedSourceFailsClearlyAndWritesNothing
   fs::create_directories("unicode");
   fs::create_directories("data");
   dir.Write("data/veskjnm.mwt", "the previous run's database");
-  SourcePaths paths{"unicode", "hanzi", "strokes", VESKORA_HELP_TEXTS_DIR, "data"};
+  SourcePaths paths{"unicode", "hanzi", "strokes", "dict.txt", VESKORA_HELP_TEXTS_DIR, "data"};
 
   EXPECT_EQ(ErrorOf([&] { GenerateDataFolder(paths); }),
             "source file unicode/Unihan_Readings.txt.bz2: missing or not a file");

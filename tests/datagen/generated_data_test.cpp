@@ -306,16 +306,24 @@ TEST_F(GeneratedDataTest, VariantFormsAreFoundTheWayTheDetailsLookThemUp) {
   EXPECT_EQ(variantOf("好"), "");
 }
 
-TEST_F(GeneratedDataTest, HelpTextsAreThereForBothEditions) {
+TEST_F(GeneratedDataTest, HelpTextsAreThereForBothEditionsInBothLanguages) {
   for (const char* name : {"vesk说明.txt", "《Tarnel》使用说明.txt"}) {
     Text help = ReadWholeFile(Gbk(name));
     EXPECT_NE(help.find(Gbk("字元检索")), Text::npos) << name;
     EXPECT_NE(help.find(Gbk("双击")), Text::npos) << name;
-    EXPECT_NE(help.find(Gbk("Unihan")), Text::npos) << name;
   }
-  EXPECT_NE(ReadWholeFile(Gbk("vesk说明.txt")).find(Gbk("CC BY-SA 4.0")), Text::npos);
-  for (const char* name : {"vesk说明.txt", "《Tarnel》使用说明.txt"})
-    EXPECT_NE(ReadWholeFile(Gbk(name)).find(Gbk("Arphic Public License")), Text::npos) << name;
+  for (const char* name : {"vesk说明.en.txt", "《Tarnel》使用说明.en.txt"}) {
+    Text help = ReadWholeFile(Gbk(name));
+    EXPECT_NE(help.find("Parts: every part"), Text::npos) << name;
+    EXPECT_NE(help.find("Double-click"), Text::npos) << name;
+  }
+  for (const char* name : {"vesk说明.txt", "《Tarnel》使用说明.txt", "vesk说明.en.txt",
+                           "《Tarnel》使用说明.en.txt"}) {
+    EXPECT_NE(ReadWholeFile(Gbk(name)).find("Unihan"), Text::npos) << name;
+    EXPECT_NE(ReadWholeFile(Gbk(name)).find("Arphic Public License"), Text::npos) << name;
+  }
+  for (const char* name : {"vesk说明.txt", "vesk说明.en.txt"})
+    EXPECT_NE(ReadWholeFile(Gbk(name)).find("CC BY-SA 4.0"), Text::npos) << name;
 }
 
 TEST_F(GeneratedDataTest, StrokeOrderCoversAllOfGb2312) {
@@ -380,6 +388,32 @@ TEST_F(GeneratedDataTest, TheMedianFileHoldsEveryCharacterOfTheStrokeData) {
   EXPECT_EQ(beyondGbk, 35u);
 }
 
+// The stroke data leaves the radical out for some characters; datagen finds it by its shape, or
+// marks the whole character where it is its radical. Only a radical of one stroke stays
+// unmarked, as in 东, whose 一 could be any of its strokes.
+TEST_F(GeneratedDataTest, TheRadicalIsMarkedWhereTheStrokeDataLeavesItOut) {
+  const struct {
+    const char* character;
+    std::vector<size_t> radical;
+  } cases[] = {
+      {"纛", {19, 20, 21, 22, 23, 24}},  // 糸 at the bottom
+      {"前", {7, 8}},                    // 刂 last
+      {"修", {0, 1}},                    // 亻 first
+      {"口", {0, 1, 2}},                 // the radical itself
+      {"你", {0, 1}},                    // marked by the stroke data
+      {"东", {}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<CharacterStrokes> strokes =
+        ReadCharacterStrokes("veskbx.dat", Gbk(c.character));
+    ASSERT_TRUE(strokes) << c.character;
+    std::vector<size_t> radical;
+    for (size_t k = 0; k < strokes->strokes.size(); ++k)
+      if (strokes->strokes[k].inRadical) radical.push_back(k);
+    EXPECT_EQ(radical, c.radical) << c.character;
+  }
+}
+
 TEST_F(GeneratedDataTest, ExplanationEntriesGiveCodesLevelAndStrokeOrder) {
   const Text explanation = ReadWholeFile("veskzd.txt");
   auto entryOf = [&](const char* character) {
@@ -400,4 +434,46 @@ TEST_F(GeneratedDataTest, ExplanationEntriesGiveCodesLevelAndStrokeOrder) {
   EXPECT_NE(entryOf("叶").find("\r\n规范字：一级\r\n"), std::string::npos);
   EXPECT_NE(entryOf("乂").find("\r\n规范字：二级\r\n"), std::string::npos);
   EXPECT_NE(entryOf("亍").find("\r\n规范字：三级\r\n"), std::string::npos);
+}
+
+// An entry does not quote itself as a variant: the forms that are variants of it are named.
+// Where the stroke data counts strokes otherwise than Unihan, one line says which follows which
+// way of writing; the example words are the common ones, the vulgar last.
+TEST_F(GeneratedDataTest, ExplanationEntriesNameVariantsExplainStrokeCountsAndRankWords) {
+  const Text explanation = ReadWholeFile("veskzd.txt");
+  auto entryOf = [&](const char* character) {
+    const size_t start = explanation.find("\r\n" + Gbk(character) + "\r\n");
+    return GbkToUtf8(explanation.substr(start, explanation.find("^", start) - start));
+  };
+  const std::string window = entryOf("窗");
+  EXPECT_NE(window.find("\r\n异体：牎 牕 窓 窻\r\n"), std::string::npos) << window;
+  EXPECT_EQ(window.find("variant of 窗"), std::string::npos) << window;
+  EXPECT_NE(window.find("〔chuāng〕window"), std::string::npos) << window;
+
+  size_t selfQuoting = 0;
+  for (size_t at = explanation.find(Gbk("variant of ")); at != Text::npos;
+       at = explanation.find(Gbk("variant of "), at + 1)) {
+    const size_t heading = explanation.rfind("^\r\n", at) + 3;
+    const Text character = explanation.substr(heading, explanation.find("\r\n", heading) - heading);
+    const size_t named = at + std::string("variant of ").size();
+    if (explanation.compare(named, character.size(), character) == 0 &&
+        explanation.compare(named + character.size(), 1, "[") == 0) {
+      ++selfQuoting;
+    }
+  }
+  EXPECT_EQ(selfQuoting, 0u);
+
+  const std::string village = entryOf("莊");
+  EXPECT_NE(village.find("笔划：10"), std::string::npos);
+  EXPECT_NE(village.find("\r\n笔顺：11 笔"), std::string::npos);
+  EXPECT_NE(village.find("\r\n笔划说明：笔划 10 按艹三笔计；笔顺依所据字形，艹作四笔（十十），共 11 笔\r\n"),
+            std::string::npos)
+      << village;
+  EXPECT_EQ(entryOf("好").find("笔划说明"), std::string::npos);
+
+  const std::string you = entryOf("你");
+  const size_t words = you.find("常用词语：");
+  ASSERT_NE(words, std::string::npos);
+  EXPECT_LT(you.find("你们", words), you.find("你好", words)) << you;
+  EXPECT_EQ(you.find("你妈"), std::string::npos) << you;
 }

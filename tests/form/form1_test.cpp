@@ -3,12 +3,16 @@
 
 #include "form/form1.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
 
 #include "platform/files.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
+#include "platform/translation.h"
 #include "support/form_under_test.h"
 #include "support/small_dictionary.h"
 #include "support/temp_dir.h"
@@ -143,4 +147,49 @@ TEST(Form1Test, HelpButtonReplacesAnExplanation) {
   ASSERT_EQ(form.memo1.Lines().front(), Gbk("好"));
   form.BitBtn9Click();
   EXPECT_EQ(form.memo1.Lines(), std::vector<Text>{Gbk("帮助")});
+}
+
+// Under a translator every text of the system's own comes in the interface's language: captions,
+// hints, the details' words, messages and the help text, whose file the translation names. The
+// data (characters, readings, view keys) stays as it is.
+TEST(Form1Test, TheSystemsOwnTextsComeInTheLanguageOfTheInterface) {
+  TempWorkingDir dir;
+  WriteSmallDictionary(dir);
+  dir.Write("help-en.txt", "Help");
+  const std::map<std::string, std::string> english = {
+      {"Veskora V1.1    Orsam编", "Veskora V1.1    by Orsam"},
+      {"字元输入:", "Parts:"},
+      {"查字:", "Find:"},
+      {"vesk说明.txt", "help-en.txt"},
+      {"双击按区位码选择的汉字，得到该汉字的解释。常用汉字共7055个。", "Qu-wei table"},
+      {"%1 %2划 部首:%3", "%1, %2 strokes, radical %3"},
+      {"机内码:$%1", "GBK $%1"},
+      {"  区位码:%1", ", qu-wei %1"},
+      {"繁体：%1", "Traditional: %1"},
+      {"没有查到\"%1\"的汉字或符号", "Nothing found for \"%1\""},
+      {"双击字元输入框，得到含这些字元的全部汉字", "Double-click the box"},
+  };
+  SetTranslator([&](const char* context, const char* source) {
+    EXPECT_STREQ(context, "TForm1");
+    auto it = english.find(source);
+    return it == english.end() ? std::string(source) : it->second;
+  });
+  const std::unique_ptr<void, void (*)(void*)> untranslate(&dir, [](void*) { SetTranslator({}); });
+  FormUnderTest form;
+  form.FormShow();
+  EXPECT_EQ(form.Caption.Caption(), "Veskora V1.1    by Orsam");
+  EXPECT_EQ(form.Label5.Caption(), "Parts:");
+  EXPECT_EQ(form.Label8.Caption(), "Find:");
+  EXPECT_EQ(form.Label1.Caption(), "Qu-wei table");
+  EXPECT_EQ(form.memo1.Lines(), std::vector<Text>{"Help"});
+  EXPECT_EQ(form.StringGrid1.Cell(0, 1), Gbk("区位码"));
+
+  form.LookUp(Gbk("马"));
+  EXPECT_EQ(form.Label3.Caption(), Gbk("mǎ, 3 strokes, radical 马"));
+  EXPECT_EQ(form.Label4.Caption(), "GBK $C2ED, qu-wei 3477");
+  EXPECT_EQ(form.Label7.Caption(), Gbk("Traditional: 馬"));
+  form.LookUp("xyz");
+  EXPECT_EQ(form.dialogs().messages, std::vector<Text>{"Nothing found for \"xyz\""});
+  form.Edit1.SetText(Gbk("口"));
+  EXPECT_EQ(form.Label6.Caption(), "Double-click the box");
 }

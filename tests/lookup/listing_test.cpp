@@ -219,3 +219,28 @@ TEST_F(ListingTest, TheHintUnderTheBoxFollowsItsText) {
   form.Edit1.SetText("");
   EXPECT_EQ(form.Label6.Caption(), "");
 }
+
+// The size of what the grid lists, and no size for the views, even those with a listing's titles.
+TEST_F(ListingTest, AListingKnowsItsSizeAndAViewHasNone) {
+  const struct {
+    std::function<void(TForm1&)> show;
+    std::optional<int> size;
+  } cases[] = {
+      {[](TForm1& f) { f.BitBtn2Click(); f.ListCharsByValue(Gbk("6")); }, 4},
+      {[](TForm1& f) { f.BitBtn1Click(); f.ListCharsByValue(Gbk("xyz")); }, 0},
+      {[](TForm1& f) { f.Edit1.SetText(Gbk("口")); f.Edit1DblClick(); }, 3},
+      {[](TForm1& f) { f.LookUp(Gbk("好口")); }, 3},
+      {[](TForm1& f) { f.BitBtn5Click(); }, std::nullopt},
+      {[](TForm1& f) { f.BitBtn6Click(); }, std::nullopt},
+      {[](TForm1& f) { f.BitBtn8Click(); }, std::nullopt},
+      {[](TForm1& f) { f.BitBtn1Click(); }, std::nullopt},
+      {[](TForm1& f) { f.BitBtn2Click(); }, std::nullopt},
+      {[](TForm1& f) { f.BitBtn3Click(); }, std::nullopt},
+      {[](TForm1& f) { f.BitBtn4Click(); }, std::nullopt},
+      {[](TForm1& f) { f.BitBtn7Click(); }, std::nullopt},
+  };
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    cases[k].show(form);
+    EXPECT_EQ(form.ListingSize(), cases[k].size) << "case " << k;
+  }
+}

@@ -127,14 +127,42 @@ TEST_F(LookUpTest, SymbolsShowTheirCodes) {
     EXPECT_TRUE(form.Panel1.Visible());
   }
 
-  LookUp("，好");  // the listing holds 好; the details are the symbol's, which comes first
-  EXPECT_EQ(Listed(), GbkTexts({"好", "好"}));
-  EXPECT_EQ(form.Label2.Caption(), Gbk("，"));
+}
+
+// A query that holds Chinese characters looks them up, whatever else stands among them, and
+// tells what it left aside; the rest alone is never read as pinyin, a count or a code.
+TEST_F(LookUpTest, CharactersAreLookedUpAmongAnythingElse) {
+  const struct {
+    const char* query;
+    std::vector<std::string_view> listed;
+    const char* shown;
+    const char* skipped;
+  } cases[] = {
+      {"好a", {"好", "好"}, "好", "a"},
+      {"好 口", {"好", "好", "口"}, "好", ""},
+      {"，好", {"好", "好"}, "好", "，"},
+      {"妈妈好！！ ok 12", {"妈", "好", "好"}, "妈", "！ok12"},
+      {"hao3 口", {"口"}, "口", "hao3"},
+      {"U+597D 口", {"口"}, "口", "U+597D"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    LookUp(c.query);
+    EXPECT_TRUE(form.dialogs().messages.empty());
+    EXPECT_EQ(Listed(), GbkTexts(c.listed));
+    EXPECT_EQ(form.Label2.Caption(), Gbk(c.shown));
+    EXPECT_EQ(form.SkippedByLookUp(), Gbk(c.skipped));
+  }
+  // Nothing is left aside by a query of one kind, nor by one that finds nothing.
+  for (const char* query : {"hao3", "，", "12", "口好", "丐a"}) {
+    LookUp(query);
+    EXPECT_EQ(form.SkippedByLookUp(), Text()) << query;
+  }
 }
 
 TEST_F(LookUpTest, AQueryThatFindsNothingSaysSoAndChangesNothingElse) {
-  for (const char* query : {"xyz", "好a", "hao6", "13", "0", "9595", "$FEFE", "$7F40", "U+D55C",
-                            "U+110000", "丐", "qiong4", "好 口"}) {
+  for (const char* query : {"xyz", "hao6", "13", "0", "9595", "$FEFE", "$7F40", "U+D55C",
+                            "U+110000", "丐", "丐 hao3", "qiong4", "ok！"}) {
     SCOPED_TRACE(query);
     form.BitBtn5Click();
     form.dialogs().messages.clear();

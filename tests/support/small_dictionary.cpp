@@ -64,6 +64,8 @@ const std::vector<DataFile>& SmallDictionaryFiles() {
                          "^\r\n")},
       {Gbk("vesk说明.txt"), Gbk("帮助\r\n")},
       {Gbk("《Tarnel》使用说明.txt"), Gbk("另一帮助\r\n")},
+      {Gbk("vesk说明.en.txt"), Gbk("Help（帮助）\r\n")},
+      {Gbk("《Tarnel》使用说明.en.txt"), Gbk("Other help（另一帮助）\r\n")},
       {"veskbx.dat", StrokeFileOf({{0xBAC3, OneStrokeRecord()}})},
   };
   return files;

@@ -1,26 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Veskora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/practice_grid.h"
+#include "app/guide_grid.h"
 
 #include <QPainter>
 
-namespace {
-
-const QColor kPracticeGrid(232, 168, 168);
-
-}  // namespace
-
-void PaintPracticeGrid(QPainter& painter, const QRectF& square) {
+void PaintGuideGrid(QPainter& painter, const QRectF& square, GuideGrid grid, const QPen& border,
+                    QPen guide) {
+  if (grid == GuideGrid::kNone) return;
   painter.save();
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(kPracticeGrid, 1));
+  painter.setPen(border);
   painter.drawRect(square);
-  painter.setPen(QPen(kPracticeGrid, 1, Qt::DashLine));
+  guide.setStyle(Qt::DashLine);
+  painter.setPen(guide);
   const QPointF centre = square.center();
   painter.drawLine(QPointF(square.left(), centre.y()), QPointF(square.right(), centre.y()));
   painter.drawLine(QPointF(centre.x(), square.top()), QPointF(centre.x(), square.bottom()));
-  painter.drawLine(square.topLeft(), square.bottomRight());
-  painter.drawLine(square.topRight(), square.bottomLeft());
+  if (grid == GuideGrid::kMiZiGe) {
+    painter.drawLine(square.topLeft(), square.bottomRight());
+    painter.drawLine(square.topRight(), square.bottomLeft());
+  }
   painter.restore();
 }
