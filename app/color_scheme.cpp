@@ -99,11 +99,12 @@ class DesktopScheme : public QObject {
     read << QString(kAppearance) << QString(kColorSchemeKey);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read, kPortalTimeoutMilliseconds),
                                                 this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
-      const QDBusPendingReply<QDBusVariant> reply = *call;
-      if (!reply.isError()) Take(reply.value().variant());
-      call->deleteLater();
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* call) {
+              const QDBusPendingReply<QDBusVariant> reply = *call;
+              if (!reply.isError()) Take(reply.value().variant());
+              call->deleteLater();
+            });
   }
 
   void Stop() { following_ = false; }

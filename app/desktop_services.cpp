@@ -10,13 +10,15 @@
 #include "form/form1.h"
 #include "platform/gbk.h"
 
-// Where the desktop has a primary selection (X11), the text goes there too, so that a middle click
-// pastes it.
-void QtClipboard::SetText(const Text& text) {
+void CopyToDesktop(const QString& text) {
   QClipboard* clipboard = QApplication::clipboard();
+  clipboard->setText(text);
+  if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
+}
+
+void QtClipboard::SetText(const Text& text) {
   const QString utf8 = QString::fromStdString(GbkToUtf8(text));
-  clipboard->setText(utf8);
-  if (clipboard->supportsSelection()) clipboard->setText(utf8, QClipboard::Selection);
+  CopyToDesktop(utf8);
   emit copied(utf8);
 }
 

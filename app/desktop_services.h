@@ -5,9 +5,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
+
+// Puts the text on the desktop's clipboard, and in its primary selection where it has one (X11),
+// so that a middle click pastes it.
+void CopyToDesktop(const QString& text);
 
 class QtClipboard : public QObject, public Clipboard {
   Q_OBJECT

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -26,12 +27,18 @@
 #include "app/accessible_texts.h"
 #include "app/color_scheme.h"
 #include "app/design_font.h"
+#include "app/favourites_window.h"
 #include "app/grid_accessibility.h"
 #include "app/grid_widget.h"
+#include "app/practice_sheet_dialog.h"
+#include "app/handwriting_pad_window.h"
+#include "app/history_window.h"
 #include "app/settings.h"
 #include "app/transient_notice.h"
 #include "app/stroke_order_window.h"
+#include "app/user_state.h"
 #include "app/window_layout.h"
+#include "app/window_placement.h"
 #include "form/error_box.h"
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
@@ -108,6 +115,23 @@ int DesktopTextZoom() {
       font.pointSizeF() > 0 ? font.pointSizeF() * kDesignPixelsPerPoint : font.pixelSize();
   return ZoomForTextSize(pixels, kWindowFontPixels);
 }
+// The favourite toggle stands in the details panel's bottom-right corner, right of the codes at
+// their widest and under the readings, which may reach the panel's edge.
+const QRect kFavouriteButton(401, 86, 21, 23);
+// Keys that act wherever the focus is, though a text box would take them for its own editing.
+const QKeySequence kToggleFavouriteKey(Qt::CTRL | Qt::Key_D);
+
+// Sees the events of the whole application before their receivers do. It is an object of its
+// own: the window's own filter watches some of its controls, and would see their events twice.
+class EventTap : public QObject {
+ public:
+  EventTap(QObject* parent, std::function<bool(QObject*, QEvent*)> tap)
+      : QObject(parent), tap_(std::move(tap)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override { return tap_(watched, event); }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> tap_;
+};
 
 // The keys of a standard action, and `key` among them whatever the desktop's key scheme.
 QList<QKeySequence> KeysOf(QKeySequence::StandardKey action, const QKeySequence& key) {
@@ -204,6 +228,7 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   find_->lineEdit()->installEventFilter(this);
   label8->setBuddy(find_);
   tabOrder.push_back(find_);
+  const size_t afterFindBox = tabOrder.size();
 
   tabOrder.push_back(
       AddButton("BitBtn8", tr("全角符号"), {296, 672, 89, 25}, &TForm1::BitBtn8Click));
@@ -213,7 +238,8 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel_->setLineWidth(1);
   panel_->setGeometry(584, 520, 425, 121);
-  label2_ = AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, Ink::kPurple, Anchor::kPanel);
+  label2_ =
+      AddLabel(form_.Label2, "Label2", panel_, {8, 16}, 96, true, Ink::kPurple, Anchor::kPanel);
   // The big character takes the keyboard when clicked, for Enter, but is no stop of Tab.
   label2_->setFocusPolicy(Qt::ClickFocus);
   label2_->installEventFilter(this);
@@ -224,6 +250,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   // The help button lies over the panel's corner but belongs to the window.
   helpButton_ = AddButton("BitBtn9", tr("使用说明"), {928, 528, 75, 25}, &TForm1::BitBtn9Click);
   tabOrder.push_back(helpButton_);
+  const std::vector<QWidget*> stateButtons = AddStateButtons();
+  tabOrder.insert(tabOrder.begin() + static_cast<long>(afterFindBox), stateButtons.begin(),
+                  stateButtons.end());
 
   for (size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   AddShortcuts();
@@ -233,6 +262,10 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
     Watch(*model);
   }
   form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
+  WatchKeptLists();
+  // Before any control: the keys and mouse buttons of the whole window.
+  QApplication::instance()->installEventFilter(new EventTap(
+      this, [this](QObject* watched, QEvent* event) { return ActsWindowWide(watched, event); }));
   notice_ = new TransientNotice(this);
   ApplyDesignColours();
   connect(&ColorSchemeNotifier::Instance(), &ColorSchemeNotifier::applied, this,
@@ -262,13 +295,78 @@ void MainWindow::Place(QWidget* widget, const QRect& design, Anchor anchor, int 
 // The design's buttons stand under the grid; the help button's place is the layout's.
 QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
                                    void (TForm1::*click)()) {
-  auto* button = new QPushButton(caption, this);
+  return AddButton(name, caption, geometry, Anchor::kBottomLeft, Forwarded(click), this);
+}
+
+// A button inside the details panel follows the panel, and is placed by the layout.
+QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
+                                   Anchor anchor, std::function<void()> clicked,
+                                   QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  Place(button, geometry, Anchor::kBottomLeft, kWindowFontPixels);
+  if (anchor == Anchor::kPanel) {
+    button->setGeometry(geometry);
+    button->setFont(DesignFont(kWindowFontPixels));
+  } else {
+    Place(button, geometry, anchor, kWindowFontPixels);
+  }
   inked_.push_back({button, QPalette::ButtonText, Ink::kRed});
-  connect(button, &QPushButton::clicked, this,
-          [this, click] { Dispatch(std::bind_front(click, &form_)); });
+  connect(button, &QPushButton::clicked, this, std::move(clicked));
   return button;
+}
+
+std::function<void()> MainWindow::Forwarded(void (TForm1::*handler)()) {
+  return [this, handler] { Dispatch(std::bind_front(handler, &form_)); };
+}
+
+// The row's buttons follow the bottom-right corner, as the find box above them does.
+std::vector<QWidget*> MainWindow::AddStateButtons() {
+  const auto add = [this](const char* name, const QString& caption, QRect geometry,
+                          std::function<void()> clicked, const QString& accessibleName,
+                          const QString& description) {
+    QPushButton* button =
+        AddButton(name, caption, geometry, Anchor::kBottomRight, std::move(clicked), this);
+    button->setAccessibleName(accessibleName);
+    button->setAccessibleDescription(description);
+    button->setToolTip(description);
+    return button;
+  };
+  backButton_ = add("BitBtn10", tr("◀"), {720, 672, 28, 25}, Forwarded(&TForm1::BitBtn10Click),
+                    tr("后退"), tr("回到上一步看的表和字（Alt+左箭头）"));
+  forwardButton_ = add("BitBtn11", tr("▶"), {750, 672, 28, 25}, Forwarded(&TForm1::BitBtn11Click),
+                       tr("前进"), tr("回到后退之前看的表和字（Alt+右箭头）"));
+  QPushButton* handwriting =
+      add("BitBtn12", tr("手写"), {784, 672, 70, 25}, [this] { ShowHandwritingPad(); },
+          tr("手写查字"),
+          tr("打开手写板：用鼠标、手写笔或手指写一个字，再从候选字中选它来查（Ctrl+E）"));
+  QPushButton* history = add("BitBtn13", tr("历史"), {858, 672, 70, 25}, [this] { ShowHistory(); },
+                             tr("历史"), tr("列出查过的字（Ctrl+Shift+H）"));
+  QPushButton* favourites =
+      add("BitBtn14", tr("收藏"), {932, 672, 77, 25}, [this] { ShowFavourites(); }, tr("收藏"),
+          tr("列出收藏的字（Ctrl+Shift+O）"));
+  favouriteButton_ = AddButton("BitBtn15", tr("☆"), kFavouriteButton, Anchor::kPanel,
+                               Forwarded(&TForm1::BitBtn15Click), panel_);
+  favouriteButton_->setCheckable(true);
+  favouriteButton_->setAccessibleName(tr("收藏这个字"));
+  return {backButton_, forwardButton_, handwriting, history, favourites, favouriteButton_};
+}
+
+void MainWindow::WatchKeptLists() {
+  const auto watch = [this](KeptCharacters& list, bool& changed) {
+    list.SetChangeListener([this, &changed] {
+      changed = true;
+      ScheduleSync();
+    });
+    const ListKind kind = list.Kind();
+    list.SetNoticeListener([this, kind](const StateNotice& notice) {
+      const QString text = NoticeText(kind, notice);
+      QTimer::singleShot(0, this, [this, text] {
+        QMessageBox::warning(this, QString::fromUtf8(kApplicationTitle), text);
+      });
+    });
+  };
+  watch(form_.History1, historyChanged_);
+  watch(form_.Favourites1, favouritesChanged_);
 }
 
 QLabel* MainWindow::AddLabel(Label& model, const char* name, QWidget* parent, QPoint position,
@@ -305,12 +403,24 @@ void MainWindow::AddShortcuts() {
   add(QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { ZoomTo(ZoomStep(zoom_, -1)); });
   add({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { ZoomTo(openingZoom_); });
   add({QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { Dispatch([this] { form_.Label2DblClick(); }); });
+  add({QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { ShowHandwritingPad(); });
+  // A practice sheet of the character in the details panel, or of any text typed in its dialog.
+  add(KeysOf(QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)),
+      [this] { OpenPracticeSheet({form_.Label2.Caption()}); });
   add(KeysOf(QKeySequence::Preferences, QKeySequence(Qt::CTRL | Qt::Key_Comma)),
       [this] { ShowSettingsMenu(grid_->mapToGlobal(QPoint(0, 0))); });
   add(KeysOf(QKeySequence::Find, QKeySequence(Qt::CTRL | Qt::Key_F)), [this] {
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->lineEdit()->selectAll();
   });
+  add(KeysOf(QKeySequence::Back, QKeySequence(Qt::ALT | Qt::Key_Left)),
+      Forwarded(&TForm1::BitBtn10Click));
+  add(KeysOf(QKeySequence::Forward, QKeySequence(Qt::ALT | Qt::Key_Right)),
+      Forwarded(&TForm1::BitBtn11Click));
+  add({kToggleFavouriteKey}, Forwarded(&TForm1::BitBtn15Click));
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)}, [this] { ShowHistory(); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, [this] { ShowFavourites(); });
+  add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, Forwarded(&TForm1::CopyView));
 }
 
 // The design's colours, or their counterparts in a dark palette, follow the application's palette.
@@ -387,6 +497,17 @@ void MainWindow::Sync() {
   }
   panel_->setVisible(form_.Panel1.Visible());
   SyncAccessibleTexts();
+  backButton_->setEnabled(form_.CanGoBack());
+  forwardButton_->setEnabled(form_.CanGoForward());
+  const bool favourite = form_.ShownIsFavourite();
+  favouriteButton_->setEnabled(!form_.ShownCharacter().empty());
+  favouriteButton_->setChecked(favourite);
+  favouriteButton_->setText(favourite ? tr("★") : tr("☆"));
+  favouriteButton_->setAccessibleDescription(favourite ? tr("把大字从收藏中去掉（Ctrl+D）")
+                                                       : tr("把大字加入收藏（Ctrl+D）"));
+  favouriteButton_->setToolTip(favouriteButton_->accessibleDescription());
+  RefreshIfShown(history_, historyChanged_);
+  RefreshIfShown(favourites_, favouritesChanged_);
   const std::optional<int> listed = form_.ListingSize();
   label9_->setText(listed ? tr("共 %n 字", nullptr, *listed) : QString());
   label9_->setVisible(listed.has_value());
@@ -477,11 +598,92 @@ void MainWindow::RecallQuery(int older) {
 
 void MainWindow::ShowStrokeOrder() {
   if (!strokeOrder_) {
-    strokeOrder_ = new StrokeOrderWindow(form_.StrokeOrder1, this);
+    strokeOrder_ = new StrokeOrderWindow(form_.StrokeOrder1, Dispatching(), this);
+    strokeOrder_->SetZoom(zoom_);
     connect(strokeOrder_, &StrokeOrderWindow::replayRequested, this,
             [this] { Dispatch([this] { form_.StrokeOrder1Click(); }); });
+    connect(strokeOrder_, &StrokeOrderWindow::practiceSheetRequested, this, [this] {
+      ::OpenPracticeSheet(strokeOrder_, form_, Dispatching(), {form_.StrokeOrder1.Character()});
+    });
   }
   strokeOrder_->Restart(this);
+}
+
+void MainWindow::OpenPracticeSheet(const std::vector<Text>& characters, const QString& name) {
+  ::OpenPracticeSheet(this, form_, Dispatching(), characters, name);
+}
+
+Dispatcher MainWindow::Dispatching() {
+  return [this](const std::function<void()>& handler) { Dispatch(handler); };
+}
+
+void MainWindow::ShowHandwritingPad() {
+  if (!handwritingPad_) {
+    handwritingPad_ = new HandwritingPadWindow(handwriting_, Dispatching(), this);
+    connect(handwritingPad_, &HandwritingPadWindow::candidatePicked, this,
+            &MainWindow::LookUpCandidate);
+  }
+  handwritingPad_->Open(*this);
+}
+
+// The candidate goes into the find box and is looked up from there, so that it also joins the
+// box's list of queries; the pad is cleared for the next character and keeps the keyboard.
+void MainWindow::LookUpCandidate(int number) {
+  std::optional<Text> picked;
+  Dispatch([&] { picked = handwriting_.Pick(static_cast<size_t>(number)); });
+  if (!picked) return;
+  Dispatch([&] { form_.Edit2.SetText(*picked); });
+  LookUpQuery();
+}
+
+void MainWindow::ShowHistory() {
+  if (!history_) history_ = NewListWindow<HistoryWindow>();
+  ShowListWindow(history_, form_.History1, historyChanged_);
+}
+
+void MainWindow::ShowFavourites() {
+  if (!favourites_) favourites_ = NewListWindow<FavouritesWindow>();
+  ShowListWindow(favourites_, form_.Favourites1, favouritesChanged_);
+}
+
+template <typename Window>
+Window* MainWindow::NewListWindow() {
+  auto* window = new Window(form_, Dispatching(), this);
+  PlaceBeside(window, this);
+  return window;
+}
+
+void MainWindow::ShowListWindow(ListWindow* window, KeptCharacters& list, bool& changed) {
+  Dispatch([&] { list.Reload(); });
+  window->Refresh();
+  changed = false;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void MainWindow::RefreshIfShown(ListWindow* window, bool& changed) {
+  if (window && window->isVisible() && std::exchange(changed, false)) window->Refresh();
+}
+
+bool MainWindow::ActsWindowWide(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  if (event->type() == QEvent::MouseButtonPress) {
+    const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+    if (button != Qt::BackButton && button != Qt::ForwardButton) return false;
+    Dispatch(std::bind_front(
+        button == Qt::BackButton ? &TForm1::BitBtn10Click : &TForm1::BitBtn11Click, &form_));
+    return true;
+  }
+  // A text box that takes the key for its editing gets the key press itself instead of the
+  // shortcut; it is taken from it here.
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->keyCombination() == kToggleFavouriteKey[0]) {
+    Dispatch(std::bind_front(&TForm1::BitBtn15Click, &form_));
+    return true;
+  }
+  return false;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -541,6 +743,7 @@ void MainWindow::SetZoom(int percent) {
   const bool atLeastSize = size() == minimumSize();
   setMinimumSize(LeastClientSize(designClient_, ControlScale(scale, fitScale_)));
   if (atLeastSize) resize(minimumSize());
+  if (strokeOrder_) strokeOrder_->SetZoom(zoom_);
   LayOut();
 }
 
@@ -583,6 +786,8 @@ void MainWindow::LayOut() {
   FitHints();
   if (layout.panelScale == panelScale_) return;
   panelScale_ = layout.panelScale;
+  favouriteButton_->setGeometry(ScaledRect(kFavouriteButton, panelScale_));
+  favouriteButton_->setFont(DesignFont(Scaled(kWindowFontPixels, panelScale_)));
   for (const ShownLabel& shown : labels_) {
     if (shown.label->parentWidget() != panel_) continue;
     shown.label->move(Scaled(shown.position.x(), panelScale_),
@@ -593,13 +798,16 @@ void MainWindow::LayOut() {
 
 // A label of the details panel takes its font at the panel's scale, a smaller one where its
 // caption would reach past the panel's edge (or, the variant line, into the help button), down to
-// two thirds of it; what still does not fit is cut with "…" and shown whole as a tooltip.
+// two thirds of it; what still does not fit is cut with "…" and shown whole as a tooltip. The
+// codes end at the favourite toggle beside them, whose frame parts the two.
 void MainWindow::FitToPanel(const ShownLabel& shown) {
   QLabel* label = shown.label;
+  const int margin = Scaled(kPanelMargin, panelScale_);
   const int end = shown.model == &form_.Label7
-                      ? helpButton_->geometry().left() - panel_->geometry().left()
-                      : panel_->width();
-  const int room = end - label->x() - Scaled(kPanelMargin, panelScale_);
+                      ? helpButton_->geometry().left() - panel_->geometry().left() - margin
+                  : shown.model == &form_.Label4 ? favouriteButton_->x()
+                                                 : panel_->width() - margin;
+  const int room = end - label->x();
   const QString caption = ToQt(shown.model->Caption());
   const int pixels = Scaled(shown.fontPixels, panelScale_);
   QFont font = DesignFont(pixels, shown.bold);

@@ -10,10 +10,16 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/dispatcher.h"
 #include "app/zoom_steps.h"
 #include "form/form1.h"
+#include "handwriting/handwriting_pad.h"
 
+class FavouritesWindow;
 class GridWidget;
+class HandwritingPadWindow;
+class HistoryWindow;
+class ListWindow;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +38,8 @@ class MainWindow : public QWidget {
   // Runs one of the form's handlers the way the application object does: an error it raises
   // ends the handler and is shown in the error box, and the window carries on.
   void Dispatch(const std::function<void()>& handler);
+  // Dispatch, for the windows that run their handlers the same way.
+  Dispatcher Dispatching();
 
   // The zoom of the grid, the text pane and the details panel, in percent of the design size.
   int Zoom() const { return zoom_; }
@@ -40,6 +48,10 @@ class MainWindow : public QWidget {
   void ZoomTo(int percent);
   // Tells for a moment that the clipboard now holds the text.
   void ShowCopied(const QString& text);
+
+  // The practice-sheet dialog for these characters, named `name` in the sheet's header (the
+  // characters name it when no name is given).
+  void OpenPracticeSheet(const std::vector<Text>& characters, const QString& name = {});
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -81,6 +93,13 @@ class MainWindow : public QWidget {
              bool bold = false);
   QPushButton* AddButton(const char* name, const QString& caption, QRect geometry,
                          void (TForm1::*click)());
+  QPushButton* AddButton(const char* name, const QString& caption, QRect geometry, Anchor anchor,
+                         std::function<void()> clicked, QWidget* parent);
+  // What runs a handler of the form through Dispatch, for a button, a key or a mouse button.
+  std::function<void()> Forwarded(void (TForm1::*handler)());
+  // The buttons beside the find box and the favourite toggle in the details panel, with their
+  // names and descriptions for screen readers, in their order of Tab.
+  std::vector<QWidget*> AddStateButtons();
   QLabel* AddLabel(Label& model, const char* name, QWidget* parent, QPoint position, int fontPixels,
                    bool bold, Ink ink, Anchor anchor);
   void ApplyDesignColours();
@@ -105,6 +124,24 @@ class MainWindow : public QWidget {
   void RecallQuery(int older);
   // The form asked for a stroke order, or for it again: the view opens on its first request.
   void ShowStrokeOrder();
+  // The handwriting button or its key: the pad opens, made on its first opening.
+  void ShowHandwritingPad();
+  // A candidate picked on the pad is looked up as the find box looks up what is typed into it.
+  void LookUpCandidate(int number);
+  // The history and favourites windows open on their first request and show their lists as
+  // their files hold them now.
+  void ShowHistory();
+  void ShowFavourites();
+  template <typename Window>
+  Window* NewListWindow();
+  void ShowListWindow(ListWindow* window, KeptCharacters& list, bool& changed);
+  // A list window shows its list anew when it changed while the window is open.
+  void RefreshIfShown(ListWindow* window, bool& changed);
+  // The lists' files tell the user, once the event loop is free, what became of them.
+  void WatchKeptLists();
+  // The keys and mouse buttons that act wherever the focus is, taken before any control of the
+  // window can keep them.
+  bool ActsWindowWide(QObject* watched, QEvent* event);
   // The listing's size, right-aligned with the text pane above it.
   void PlaceListingSize();
   void FitHints();
@@ -124,7 +161,16 @@ class MainWindow : public QWidget {
   QPushButton* helpButton_ = nullptr;
   QLabel* label9_ = nullptr;
   QLabel* label2_ = nullptr;
+  QPushButton* backButton_ = nullptr;
+  QPushButton* forwardButton_ = nullptr;
+  QPushButton* favouriteButton_ = nullptr;
   StrokeOrderWindow* strokeOrder_ = nullptr;
+  HandwritingPad handwriting_;
+  HandwritingPadWindow* handwritingPad_ = nullptr;
+  HistoryWindow* history_ = nullptr;
+  FavouritesWindow* favourites_ = nullptr;
+  bool historyChanged_ = false;
+  bool favouritesChanged_ = false;
   TransientNotice* notice_ = nullptr;
   std::vector<ShownLabel> labels_;
   std::vector<Placed> placed_;

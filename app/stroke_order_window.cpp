@@ -7,69 +7,84 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <algorithm>
+#include <cmath>
 
-#include "app/accessible_texts.h"
 #include "app/design_font.h"
+#include "app/guide_grid.h"
+#include "app/stroke_look_settings.h"
+#include "app/stroke_order_controls.h"
 #include "app/stroke_paths.h"
+#include "app/zoom_steps.h"
+#include "app/window_placement.h"
 #include "platform/gbk.h"
 #include "strokes/stroke_file_format.h"
 
 namespace {
 
-const QSize kClientSize(360, 392);
+// The character's area at the design size; the learner's controls come under it.
+constexpr int kCanvasSide = 360;
+// The least the character's area shrinks to when the window is made smaller.
+constexpr int kLeastCanvasSide = 180;
 constexpr int kMargin = 12;
-constexpr int kHintHeight = 28;
 constexpr int kFrameInterval = 16;  // milliseconds: about sixty frames a second
-constexpr int kGapToMainWindow = 8;
 const QColor kPaper(255, 255, 255);
 const QColor kInk(0, 0, 0);
 const QColor kRadicalInk(204, 0, 0);
 const QColor kGuide(222, 222, 222);
 const QColor kPracticeGrid(232, 168, 168);
 const QColor kNumberInk(0, 0, 255);
-const QColor kHintInk(96, 96, 96);
 // In units of the character's square: the brush that lays ink along the median, clipped to the
 // stroke's outline; wide enough to cover the broadest stroke.
 constexpr qreal kBrushWidth = 160;
 constexpr float kNumberDistance = 36;
 constexpr int kNumberPixels = 17;
 constexpr int kMessagePixels = 20;
-constexpr int kHintPixels = 14;
+constexpr int kControlPixels = 13;
+
+// The keys that move the animation or change its speed, and what they do.
+const std::pair<int, void (*)(StrokePlayer&)> kPlayerKeys[] = {
+    {Qt::Key_Space, [](StrokePlayer& player) { player.PlayPause(); }},
+    {Qt::Key_Right, [](StrokePlayer& player) { player.StepForward(); }},
+    {Qt::Key_Left, [](StrokePlayer& player) { player.StepBack(); }},
+    {Qt::Key_Home, [](StrokePlayer& player) { player.ToStart(); }},
+    {Qt::Key_End, [](StrokePlayer& player) { player.ToEnd(); }},
+    {Qt::Key_Up, [](StrokePlayer& player) { player.ChangeSpeed(+1); }},
+    {Qt::Key_Down, [](StrokePlayer& player) { player.ChangeSpeed(-1); }},
+};
 
 // What a screen reader says of the window beyond its title, which names the character and its
 // stroke count; a new control gets its row here.
-const AccessibleTexts kAccessibleTexts[] = {
-    {"StrokeOrder1", nullptr,
-     QT_TRANSLATE_NOOP("StrokeOrderWindow", "笔顺动画；单击、回车或空格重放，Esc 关闭")},
-};
-
 QString ToQt(const Text& text) { return QString::fromStdString(GbkToUtf8(text)); }
 
-const QColor& InkOf(const Stroke& stroke) { return stroke.inRadical ? kRadicalInk : kInk; }
+int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
 
 }  // namespace
 
-StrokeOrderWindow::StrokeOrderWindow(const StrokeOrder& model, QWidget* parent)
+StrokeOrderWindow::StrokeOrderWindow(StrokeOrder& model, Dispatcher dispatch, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      model_(model) {
+      model_(model),
+      dispatch_(std::move(dispatch)) {
   setObjectName("StrokeOrder1");
-  resize(kClientSize);
-  setMinimumSize(kClientSize / 2);
+  setAccessibleDescription(
+      tr("空格播放或暂停，←和→一笔一笔地看，Home 和 End 到开头和结尾，↑和↓改变速度，"
+         "回车重放，Ctrl+P 练习纸"));
   setFocusPolicy(Qt::StrongFocus);
   message_ = new QLabel(this);
   message_->setObjectName("Message");
-  message_->setFont(DesignFont(kMessagePixels));
   message_->setAlignment(Qt::AlignCenter);
   message_->setWordWrap(true);
   message_->hide();
-  SetAccessibleTexts(*this, "StrokeOrderWindow", kAccessibleTexts);
+  model_.Player.SetLook(ReadStrokeOrderLook());
+  savedLook_ = model_.Player.Look();
+  controls_ = new StrokeOrderControls(model_.Player, dispatch_, this);
+  connect(controls_, &StrokeOrderControls::practiceSheetRequested, this,
+          &StrokeOrderWindow::practiceSheetRequested);
+  model_.Player.SetChangeListener([this] { PlayerChanged(); });
   ticker_.setInterval(kFrameInterval);
-  connect(&ticker_, &QTimer::timeout, this, [this] {
-    ShowAt(static_cast<int>(clock_.elapsed()));
-    if (elapsed_ >= model_.Duration()) ticker_.stop();
-  });
+  connect(&ticker_, &QTimer::timeout, this,
+          [this] { model_.Player.Advance(static_cast<double>(clock_.restart())); });
+  SetZoom(kDesignZoom);
 }
 
 void StrokeOrderWindow::Restart(const QWidget* beside) {
@@ -78,45 +93,56 @@ void StrokeOrderWindow::Restart(const QWidget* beside) {
   if (model_.Strokes()) {
     for (const Stroke& stroke : model_.Strokes()->strokes) outlines_.push_back(OutlinePath(stroke));
   }
+  numbersPlacedFor_ = 0;
   message_->setText(ToQt(model_.Message()));
   message_->setVisible(!model_.Strokes());
-  if (!placed_) PlaceBeside(beside);
+  if (!placed_) {
+    placed_ = true;
+    PlaceBeside(this, beside);
+  }
   show();
   raise();
   activateWindow();
-  clock_.start();
-  ShowAt(0);
-  if (model_.Duration() > 0) {
-    ticker_.start();
-  } else {
-    ticker_.stop();
-  }
+  setFocus(Qt::OtherFocusReason);
+  PlayerChanged();
 }
 
-void StrokeOrderWindow::ShowAt(int elapsedMilliseconds) {
-  elapsed_ = elapsedMilliseconds;
+void StrokeOrderWindow::ShowAt(int elapsedMilliseconds) { model_.Player.Seek(elapsedMilliseconds); }
+
+int StrokeOrderWindow::Elapsed() const { return static_cast<int>(model_.Player.Position()); }
+
+void StrokeOrderWindow::PlayerChanged() {
+  if (!model_.Player.Running()) {
+    ticker_.stop();
+  } else if (!ticker_.isActive()) {
+    clock_.restart();
+    ticker_.start();
+  }
+  if (model_.Player.Look() != savedLook_) {
+    savedLook_ = model_.Player.Look();
+    SaveStrokeOrderLook(savedLook_);
+  }
+  controls_->Sync();
   update();
 }
 
-// To the right of the main window, else to its left; only a screen too small for either makes
-// it overlap.
-void StrokeOrderWindow::PlaceBeside(const QWidget* window) {
-  placed_ = true;
-  const QRect main = window->frameGeometry();
-  const QRect screen = window->screen()->availableGeometry();
-  const QSize outer = frameGeometry().size();
-  int x = main.right() + 1 + kGapToMainWindow;
-  if (x + outer.width() > screen.right() + 1) x = main.left() - kGapToMainWindow - outer.width();
-  if (x < screen.left()) x = screen.right() + 1 - outer.width();
-  const int y = std::clamp(main.top(), screen.top(),
-                           std::max(screen.top(), screen.bottom() + 1 - outer.height()));
-  move(x, y);
+void StrokeOrderWindow::SetZoom(int percent) {
+  scale_ = percent / double(kDesignZoom);
+  setFont(DesignFont(Scaled(kControlPixels, scale_)));
+  message_->setFont(DesignFont(Scaled(kMessagePixels, scale_)));
+  controls_->SetScale(scale_);
+  numbersPlacedFor_ = 0;
+  const int controlsHeight = controls_->sizeHint().height();
+  setMinimumSize(std::max(controls_->minimumSizeHint().width(), Scaled(kLeastCanvasSide, scale_)),
+                 Scaled(kLeastCanvasSide, scale_) + controlsHeight);
+  resize(std::max(Scaled(kCanvasSide, scale_), controls_->sizeHint().width()),
+         Scaled(kCanvasSide, scale_) + controlsHeight);
 }
 
 QRectF StrokeOrderWindow::CharacterSquare() const {
-  const qreal side =
-      std::max(1, std::min(width(), height() - kHintHeight) - 2 * kMargin);
-  return {(width() - side) / 2, (height() - kHintHeight - side) / 2, side, side};
+  const int canvasHeight = controls_->y();
+  const qreal side = std::max(1, std::min(width(), canvasHeight) - 2 * kMargin);
+  return {(width() - side) / 2, (canvasHeight - side) / 2, side, side};
 }
 
 QTransform StrokeOrderWindow::CharacterTransform() const {
@@ -129,71 +155,66 @@ QTransform StrokeOrderWindow::CharacterTransform() const {
 
 void StrokeOrderWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), kPaper);
+  painter.fillRect(QRect(0, 0, width(), controls_->y()), kPaper);
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintPracticeGrid(painter);
+  PaintGuideGrid(painter, CharacterSquare(), model_.Player.Look().grid, QPen(kPracticeGrid, 1),
+                 QPen(kPracticeGrid, 1));
   if (!model_.Strokes()) return;
-  const StrokeOrderFrame frame =
-      FrameAt(elapsed_, static_cast<int>(model_.Strokes()->strokes.size()));
-  PaintStrokes(painter, frame);
-  if (frame.finished) PaintNumbers(painter);
-  // The window's one hint: how to see it again.
-  painter.setPen(kHintInk);
-  painter.setFont(DesignFont(kHintPixels));
-  painter.drawText(QRect(0, height() - kHintHeight, width(), kHintHeight), Qt::AlignCenter,
-                   QStringLiteral("单击、回车或空格：重放"));
-}
-
-// The square of a writing exercise book, with its middle lines and diagonals dashed.
-void StrokeOrderWindow::PaintPracticeGrid(QPainter& painter) const {
-  const QRectF square = CharacterSquare();
-  painter.setPen(QPen(kPracticeGrid, 1));
-  painter.drawRect(square);
-  painter.setPen(QPen(kPracticeGrid, 1, Qt::DashLine));
-  const QPointF centre = square.center();
-  painter.drawLine(QPointF(square.left(), centre.y()), QPointF(square.right(), centre.y()));
-  painter.drawLine(QPointF(centre.x(), square.top()), QPointF(centre.x(), square.bottom()));
-  painter.drawLine(square.topLeft(), square.bottomRight());
-  painter.drawLine(square.topRight(), square.bottomLeft());
+  PaintStrokes(painter, model_.Player.Frame());
+  PaintNumbers(painter, model_.Player.NumberedStrokes());
 }
 
 // The strokes to come in the guide's grey, those written in ink, and the one being written as
 // far as the brush has gone along its median.
 void StrokeOrderWindow::PaintStrokes(QPainter& painter, const StrokeOrderFrame& frame) const {
   const std::vector<Stroke>& strokes = model_.Strokes()->strokes;
+  const bool radicalInRed = model_.Player.Look().radicalInRed;
+  auto inkOf = [&](const Stroke& stroke) {
+    return radicalInRed && stroke.inRadical ? kRadicalInk : kInk;
+  };
   painter.save();
   painter.setTransform(CharacterTransform());
   painter.setPen(Qt::NoPen);
   for (size_t k = 0; k < strokes.size(); ++k) {
     const bool written = static_cast<int>(k) < frame.wholeStrokes;
-    painter.fillPath(outlines_[k], written ? InkOf(strokes[k]) : kGuide);
+    painter.fillPath(outlines_[k], written ? inkOf(strokes[k]) : kGuide);
   }
   if (!frame.finished && frame.growingPart > 0) {
     const Stroke& growing = strokes[frame.wholeStrokes];
     painter.setClipPath(outlines_[frame.wholeStrokes]);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(InkOf(growing), kBrushWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(inkOf(growing), kBrushWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(MedianPath(MedianUpTo(growing.median, frame.growingPart)));
   }
   painter.restore();
 }
 
-// Each stroke's number before its start, blue with a white rim so that it reads over the ink. The
-// rim is the number drawn white a pixel off to each side: glyphs come from the font cache, where
-// stroking the number's outline would cost more than the whole character.
-void StrokeOrderWindow::PaintNumbers(QPainter& painter) const {
-  const std::vector<Stroke>& strokes = model_.Strokes()->strokes;
+// The numbers of the first `count` strokes, blue with a white rim so that they read over the
+// ink, each where PlaceNumbers puts it clear of the others. The rim is the number drawn white a
+// pixel off to each side: glyphs come from the font cache, where stroking the number's outline
+// would cost more than the whole character.
+void StrokeOrderWindow::PaintNumbers(QPainter& painter, int count) {
+  if (count == 0) return;
+  painter.setFont(DesignFont(Scaled(kNumberPixels, scale_), true));
+  const QFontMetricsF metrics(painter.font());
+  const qreal side = CharacterSquare().width();
+  if (numbersPlacedFor_ != side) {
+    // The box of a digit as drawn, its rim included.
+    const qreal unitsPerPixel = kStrokeGridSize / side;
+    const NumberSize size{static_cast<float>((metrics.horizontalAdvance('0') + 2) * unitsPerPixel),
+                          static_cast<float>((metrics.capHeight() + 2) * unitsPerPixel)};
+    numberBoxes_ = PlaceNumbers(*model_.Strokes(), size, kNumberDistance);
+    numbersPlacedFor_ = side;
+  }
   const QTransform transform = CharacterTransform();
-  painter.setFont(DesignFont(kNumberPixels, true));
-  const QFontMetrics metrics(painter.font());
-  for (size_t k = 0; k < strokes.size(); ++k) {
-    const StrokePoint place = NumberPlace(strokes[k].median, kNumberDistance);
-    const QPoint centre = transform.map(QPointF(place.x, place.y)).toPoint();
+  for (int k = 0; k < count; ++k) {
+    const StrokePoint centre = numberBoxes_[k].centre;
+    const QPointF at = transform.map(QPointF(centre.x, centre.y));
     const QString number = QString::number(k + 1);
-    const QPoint baseline(centre.x() - metrics.horizontalAdvance(number) / 2,
-                          centre.y() + (metrics.ascent() - metrics.descent()) / 2);
+    const QPointF baseline(at.x() - metrics.horizontalAdvance(number) / 2,
+                           at.y() + metrics.capHeight() / 2);
     painter.setPen(kPaper);
-    for (QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+    for (QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
       painter.drawText(baseline + offset, number);
     painter.setPen(kNumberInk);
     painter.drawText(baseline, number);
@@ -202,6 +223,8 @@ void StrokeOrderWindow::PaintNumbers(QPainter& painter) const {
 
 void StrokeOrderWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  const int controlsHeight = controls_->sizeHint().height();
+  controls_->setGeometry(0, height() - controlsHeight, width(), controlsHeight);
   message_->setGeometry(CharacterSquare().toRect().adjusted(kMargin, kMargin, -kMargin, -kMargin));
 }
 
@@ -212,9 +235,14 @@ void StrokeOrderWindow::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Escape || (control && key == Qt::Key_W)) {
     close();
-  } else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
-             (control && key == Qt::Key_B)) {
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter || (control && key == Qt::Key_B)) {
     emit replayRequested();
+  } else if (control && key == Qt::Key_P) {
+    emit practiceSheetRequested();
+  } else if (const auto* move = std::find_if(std::begin(kPlayerKeys), std::end(kPlayerKeys),
+                                             [&](const auto& entry) { return entry.first == key; });
+             !control && move != std::end(kPlayerKeys)) {
+    dispatch_([this, act = move->second] { act(model_.Player); });
   } else {
     QWidget::keyPressEvent(event);
   }

@@ -74,16 +74,25 @@ Text LastExplainedCharacter(const Text& fileName) {
   return heading + 1 < end ? Text(lines[heading + 1]) : Text();
 }
 
-Text LargestStrokeRecord(const Text& strokeFileName) {
+std::vector<Text> LargestStrokeRecords(const Text& strokeFileName, int count) {
   ReadOnlyFile file(strokeFileName);
   const StrokeFile strokes([&file](uint64_t offset, void* buffer, size_t size) {
     file.Seek(static_cast<long long>(offset));
     file.ReadExactly(buffer, size);
   });
-  StrokeIndexEntry largest;
-  for (uint32_t k = 0; k < strokes.Count(); ++k) {
-    const StrokeIndexEntry entry = strokes.Entry(k);
-    if (entry.length > largest.length) largest = entry;
-  }
-  return {static_cast<char>(largest.code >> 8), static_cast<char>(largest.code & 0xFF)};
+  std::vector<StrokeIndexEntry> entries;
+  for (uint32_t k = 0; k < strokes.Count(); ++k) entries.push_back(strokes.Entry(k));
+  const auto last = entries.begin() + std::min<ptrdiff_t>(count, std::ssize(entries));
+  std::partial_sort(entries.begin(), last, entries.end(),
+                    [](const StrokeIndexEntry& a, const StrokeIndexEntry& b) {
+                      return a.length > b.length;
+                    });
+  std::vector<Text> characters;
+  for (auto it = entries.begin(); it != last; ++it)
+    characters.push_back({static_cast<char>(it->code >> 8), static_cast<char>(it->code & 0xFF)});
+  return characters;
+}
+
+Text LargestStrokeRecord(const Text& strokeFileName) {
+  return LargestStrokeRecords(strokeFileName, 1).at(0);
 }

@@ -30,6 +30,8 @@ std::vector<Text> MostCommonComponents(const StringList& database, int count);
 // The character whose record in the stroke file is the largest, the most for a reader to read and
 // for the view to paint.
 Text LargestStrokeRecord(const Text& strokeFileName);
+// The `count` characters of the largest records, the largest first.
+std::vector<Text> LargestStrokeRecords(const Text& strokeFileName, int count);
 
 // The heading of the last entry of an explanation file: the line after the last "^" line but one.
 Text LastExplainedCharacter(const Text& fileName);

@@ -8,6 +8,7 @@
 #include "app/application_setup.h"
 #include "app/desktop_services.h"
 #include "app/main_window.h"
+#include "app/user_state.h"
 #include "bench/first_paint_end.h"
 #include "form/form1.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
   QtClipboard clipboard;
   QtDialogs dialogs;
   TForm1 form(clipboard, dialogs);
+  KeepUserState(form);
   MainWindow window(form);
   FirstPaintEnd end(window, [&form] {
     return form.ListBox0.Count() > 2 && form.StringGrid2.RowCount() > 2 &&

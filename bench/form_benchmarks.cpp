@@ -9,6 +9,7 @@
 #include "bench/baselines.h"
 #include "bench/dictionary_facts.h"
 #include "platform/gbk.h"
+#include "state/character_lists.h"
 #include "support/form_under_test.h"
 #include "tables/row_sort.h"
 #include "tables/scrambled_file.h"
@@ -20,6 +21,10 @@ constexpr double kActionGoal = 5;
 constexpr double kScanRatioGoal = 3;
 constexpr double kLookUpGoal = 3;
 constexpr double kLookUpRatioGoal = 2;
+// The favourites window shows this many favourites, with what the database and the explanation
+// file tell of each, within its goal.
+constexpr int kManyFavourites = 1000;
+constexpr double kFavouriteCardsGoal = 30;
 
 const Text kExplanationFile = "veskzd.txt";
 const Text kDatabaseFile = "veskjnm.mwt";
@@ -283,6 +288,70 @@ void RegisterLookUps(Registry& registry, const Listing& strokes) {
   RegisterLookUp(registry, "U+597D", gbk({"\n好,"}), Gbk("好"));
 }
 
+// Going back builds the view of the step before again: the widest code table, and the largest
+// listing as the user sorted it, which is built and then sorted again.
+void RegisterGoingBack(Registry& registry, const IndexListing& largest) {
+  TForm1& form = StartedForm();
+  registry.Add(TableRow::Action("BitBtn10Click: back to the internal-code table", kActionGoal),
+               [&form](benchmark::State& state) {
+                 TimeEach(
+                     state,
+                     [&] {
+                       form.BitBtn6Click();
+                       form.BitBtn5Click();
+                     },
+                     [&] { form.BitBtn10Click(); });
+                 if (form.StringGrid1.Cell(0, 1) != Gbk("机内码")) {
+                   state.SkipWithError("not back at the internal-code table");
+                 }
+               });
+  registry.Add(
+      TableRow::Action("BitBtn10Click: back to the " + std::to_string(largest.listing.records) +
+                           " rows of " + Utf8(largest.listing.value) + " sorted by 拼音",
+                       kActionGoal),
+      [&form, largest](benchmark::State& state) {
+        Grid& grid = form.StringGrid1;
+        TimeEach(
+            state,
+            [&] {
+              (form.*largest.index->view)();
+              form.ListCharsByValue(largest.listing.value);
+              grid.SetCol(ColumnOf(IndexField::kPinyin));
+              grid.SetRow(2);
+              form.StringGrid1DblClick();
+              form.BitBtn5Click();
+            },
+            [&] { form.BitBtn10Click(); });
+        if (grid.Cell(0, 1) != largest.listing.value) state.SkipWithError("not back");
+      });
+}
+
+// The favourites window's list: the characters of the last records of the database, whose
+// explanations stand at the end of the explanation file.
+void RegisterFavouriteCards(Registry& registry) {
+  ListenedForm& form = StartedForm();
+  registry.Add(TableRow::Action("FavouriteCards: " + std::to_string(kManyFavourites) +
+                                    " favourites from the end of the explanation file",
+                                kFavouriteCardsGoal),
+               [&form](benchmark::State& state) {
+                 std::vector<Text> characters;
+                 for (int i = form.ListBox0.Count() - 1; i >= 2; --i) {
+                   const Text character(form.ListBox0[i].substr(0, 2));
+                   if (characters.empty() || characters.back() != character) {
+                     characters.push_back(character);
+                   }
+                   if (characters.size() == kManyFavourites) break;
+                 }
+                 form.Favourites1.Change([&](CharacterList& list) {
+                   return AddCharacters(list, characters, "2026-12-13");
+                 });
+                 size_t shown = 0;
+                 TimeEach(
+                     state, [] {}, [&] { shown = form.FavouriteCards().size(); });
+                 if (shown != kManyFavourites) state.SkipWithError("not every favourite shown");
+               });
+}
+
 }  // namespace
 
 void RegisterFormBenchmarks(Registry& registry) {
@@ -293,4 +362,6 @@ void RegisterFormBenchmarks(Registry& registry) {
   RegisterDetails(registry);
   RegisterSorts(registry, largest);
   RegisterLookUps(registry, LargestListings(StartedForm().ListBox0, IndexField::kStrokes, 1).at(0));
+  RegisterGoingBack(registry, largest);
+  RegisterFavouriteCards(registry);
 }

@@ -68,22 +68,6 @@ void PressEnter(QWidget* widget) {
   QApplication::sendEvent(widget, &enter);
 }
 
-// Times `input` and what it sets off, each time from the state `prepare` brings the window to.
-void TimeInput(benchmark::State& state, const std::function<void()>& prepare,
-               const std::function<void()>& input) {
-  EventWatcher watcher;
-  bool painted = true;
-  TimeEach(state,
-           [&] {
-             prepare();
-             watcher.RunUntilIdle();
-           },
-           [&] {
-             input();
-             painted &= watcher.RunUntilIdle();
-           });
-  if (!painted) state.SkipWithError("the input caused no paint");
-}
 
 void RegisterEnterOnPinyin(Registry& registry) {
   ShownWindow& shown = Shown();
@@ -163,6 +147,22 @@ void RegisterZoomStep(Registry& registry) {
 }
 
 }  // namespace
+
+void TimeInput(benchmark::State& state, const std::function<void()>& prepare,
+               const std::function<void()>& input) {
+  EventWatcher watcher;
+  bool painted = true;
+  TimeEach(state,
+           [&] {
+             prepare();
+             watcher.RunUntilIdle();
+           },
+           [&] {
+             input();
+             painted &= watcher.RunUntilIdle();
+           });
+  if (!painted) state.SkipWithError("the input caused no paint");
+}
 
 void RegisterInputToPaint(Registry& registry) {
   RegisterEnterOnPinyin(registry);

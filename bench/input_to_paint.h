@@ -5,7 +5,14 @@
 // to the end of the paint it causes. Needs a QApplication.
 #pragma once
 
+#include <functional>
+
 #include "bench/registry.h"
+
+// Times `input` and what it sets off, to the end of the paints it causes, each time from the state
+// `prepare` brings the window to.
+void TimeInput(benchmark::State& state, const std::function<void()>& prepare,
+               const std::function<void()>& input);
 
 // Run with the data folder as the working directory.
 void RegisterInputToPaint(Registry& registry);

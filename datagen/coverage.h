@@ -21,9 +21,13 @@ struct Coverage {
   int variantRows = 0;
   int explanationEntries = 0;
   int glossesSkipped = 0;                   // English glosses with letters GBK cannot write
+  int strokesAll = 0;                       // characters of the stroke data, GBK or not
   int strokesGbk = 0;                       // GBK characters with their stroke order
   int strokesGb2312 = 0;                    // of those, GB2312 hanzi
-  int strokeCountsDiffering = 0;  // characters whose stroke data has more or fewer strokes than
-                                  // Unihan counts
+  int strokesWithRadical = 0;               // of those, with their radical's strokes marked
+  int radicalsWhole = 0;                    // marked whole: the character is its radical
+  int radicalsFoundByShape = 0;             // marked where the stroke data leaves the radical out
+  int strokeCountsDiffering = 0;           // characters whose stroke data has more or fewer
+                                            // strokes than Unihan counts
   std::map<std::string, size_t> fileSizes;  // by file name on disk
 };

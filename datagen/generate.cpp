@@ -3,9 +3,12 @@
 
 #include "datagen/generate.h"
 
+#include <map>
+
 #include "datagen/checks/data_checks.h"
 #include "datagen/datagen_error.h"
 #include "datagen/model/character_table.h"
+#include "datagen/model/radical_strokes.h"
 #include "datagen/model/stroke_order.h"
 #include "datagen/sources/cedict.h"
 #include "datagen/sources/cjk_decomp.h"
@@ -19,6 +22,7 @@
 #include "datagen/writers/database_file.h"
 #include "datagen/writers/explanation_file.h"
 #include "datagen/writers/hard_to_find.h"
+#include "datagen/writers/median_file.h"
 #include "datagen/writers/help_texts.h"
 #include "datagen/writers/output_folder.h"
 #include "datagen/writers/pinyin_index.h"
@@ -51,7 +55,11 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
                                     "cjk-decomp.txt.js");
   Cedict cedict =
       ParseCedict(ReadJsTemplateModule(hanziData / "cedict_ts.u8.js"), "cedict_ts.u8.js");
-  StrokesByCode strokes = StrokesOfGbkCharacters(ReadHanziWriterData(paths.strokes), coverage);
+  std::map<char32_t, CharacterStrokes> strokeData = ReadHanziWriterData(paths.strokes);
+  coverage.strokesAll = static_cast<int>(strokeData.size());
+  const std::string medians = MedianFileBytes(strokeData);
+  MarkMissingRadicals(strokeData, unihan, radicals, coverage);
+  StrokesByCode strokes = StrokesOfGbkCharacters(std::move(strokeData), coverage);
   const WordFrequencies frequencies =
       ParseWordFrequencies(ReadPlainFile(paths.words), paths.words.filename().string());
 
@@ -69,6 +77,7 @@ Coverage GenerateDataFolder(const SourcePaths& paths) {
   files.hardToFind = HardToFindText(characters);
   files.explanation = ExplanationText(characters, unihan, cedict, frequencies, strokes, coverage);
   files.strokes = StrokeFileBytes(strokes);
+  files.medians = medians;
   files.strokeLicence = ReadPlainFile(paths.strokes / "ARPHICPL.TXT");
   files.help = HelpText(paths.helpTexts / "with_explanations.txt");
   files.helpWithoutExplanations = HelpText(paths.helpTexts / "without_explanations.txt");

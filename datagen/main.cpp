@@ -59,6 +59,13 @@ void PrintReport(const Coverage& coverage, double seconds) {
               coverage.variantRows, coverage.explanationEntries, coverage.glossesSkipped);
   std::printf("  stroke order: %d GBK characters, %d of them GB2312 hanzi\n", coverage.strokesGbk,
               coverage.strokesGb2312);
+  std::printf("  handwriting: the medians of all %d characters of the stroke data\n",
+              coverage.strokesAll);
+  std::printf(
+      "  radical marked in %d of them: %d where the stroke data leaves it out, %d of those "
+      "radicals themselves\n",
+      coverage.strokesWithRadical, coverage.radicalsWhole + coverage.radicalsFoundByShape,
+      coverage.radicalsWhole);
   std::printf("  stroke counts that differ between Unihan and the stroke data: %d\n",
               coverage.strokeCountsDiffering);
   for (const auto& [name, size] : coverage.fileSizes) {

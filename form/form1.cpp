@@ -43,6 +43,7 @@ TForm1::TForm1(Clipboard& clipboard, Dialogs& dialogs)
 }
 
 void TForm1::FormShow() {
+  const Action action(*this);
   LoadCharacterDatabase();
   BitBtn5Click();
   LoadVariantTable();

@@ -12,11 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "form/browsing_step.h"
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/string_list.h"
 #include "platform/text.h"
+#include "sheets/sheet_character.h"
+#include "state/back_forward.h"
+#include "state/export_formats.h"
+#include "state/kept_characters.h"
 #include "strokes/stroke_order.h"
 #include "tables/grid.h"
 
@@ -86,6 +91,34 @@ class TForm1 {
   // (lookup/stroke_order_request.cpp).
   void Label2DblClick();
   void StrokeOrder1Click();
+  // The characters of `text` that the dictionary has a record of, each once and in order, with
+  // what a practice sheet prints of them (lookup/practice_sheet_request.cpp). Anything else in
+  // the text is passed over.
+  std::vector<SheetCharacter> PracticeSheetCharacters(const Text& text) const;
+  // Copies every character of the view shown, in order and each once, as one line
+  // (lookup/copy_view.cpp).
+  void CopyView();
+
+  // The back and forward buttons: the view and the character shown one step before or after
+  // (lookup/history.cpp).
+  void BitBtn10Click();
+  void BitBtn11Click();
+  bool CanGoBack() const { return steps_.CanGoBack(); }
+  bool CanGoForward() const { return steps_.CanGoForward(); }
+  // The character the details panel shows: empty before the first is looked up, and while the
+  // panel shows none.
+  Text ShownCharacter() const;
+  // The history list's clear button.
+  void ClearHistory();
+
+  // The favourite toggle beside the big character, for the character shown, and its state
+  // (lookup/favourites.cpp).
+  void BitBtn15Click();
+  bool ShownIsFavourite();
+  // The favourites list's actions, and what it shows of every favourite, in their order.
+  void RemoveFavourite(const Text& character);
+  void MoveFavourite(const Text& character, int offset);
+  std::vector<CharacterCard> FavouriteCards();
 
   // The window's caption.
   Label Caption;
@@ -112,6 +145,10 @@ class TForm1 {
   Label Label8;
   // The stroke-order view, a small window of its own.
   StrokeOrder StrokeOrder1;
+  // The characters looked up, newest first, and the favourites, in the user's order; each is
+  // kept in a file of the user's once the window names one (KeepIn), only for the run otherwise.
+  KeptCharacters History1{ListKind::kLookedUp};
+  KeptCharacters Favourites1{ListKind::kFavourites};
 
  private:
   // Start-up's loading steps (lookup/character_database.cpp).
@@ -135,6 +172,41 @@ class TForm1 {
   bool LookUpCharacters(const std::vector<Text>& characters);
   bool LookUpPinyin(const PinyinQuery& pinyin);
   bool LookUpStrokeCount(int strokes);
+
+  // The search of the component search, whatever the component box holds (lookup/listing.cpp).
+  void SearchComponents(const Text& text);
+
+  // Opened by every handler that can change the view or the character shown. When the outermost
+  // one ends without an error, the step it led to joins the history, and a character it showed
+  // joins the characters looked up (lookup/history.cpp).
+  // A button's handler names the view it builds, noted when it ends without an error.
+  class Action {
+   public:
+    explicit Action(TForm1& form, ViewBuild builds = {});
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+
+   private:
+    TForm1& form_;
+    ViewBuild builds_;
+    int exceptions_;
+  };
+  // What a view's builder tells once the view is built, and a sort once it is done.
+  void NoteView(ViewBuild build);
+  void NoteSort(int column);
+  void NoteCharacterShown();
+  BrowsingStep StepShown() const;
+  void RecordStep();
+  // The grid position and the component box go with the step being left.
+  void LeaveStep();
+  void ShowStep(const BrowsingStep& step);
+
+  ViewRecipe view_;
+  bool characterShown_ = false;
+  bool characterShownInAction_ = false;
+  int actionDepth_ = 0;
+  BackForward<BrowsingStep, SameBrowsingStep> steps_;
 
   Clipboard& clipboard_;
   Dialogs& dialogs_;

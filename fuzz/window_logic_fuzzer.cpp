@@ -5,18 +5,22 @@
 // start-up, then actions decoded from the rest of the input, each run as the window runs it (an
 // error ends the action and goes to the error box, and the next action runs). After every action
 // the current cell lies inside the counts, an error is one that this action may raise, nothing
-// empty reaches the clipboard, a component search that finds nothing leaves the qu-wei table, and
-// the stroke order shows the character of the details panel.
+// empty reaches the clipboard, a component search that finds nothing leaves the qu-wei table, the
+// stroke order shows the character of the details panel and its animation stays within its
+// strokes, a practice sheet holds each character of the dictionary that was asked for, once, and
+// going back and forward again shows just what was shown.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "fuzz_support.h"
 #include "fuzzed_data_folder.h"
 #include "platform/gbk.h"
 #include "platform_messages.h"
 #include "support/form_under_test.h"
+#include "support/shown_form.h"
 
 namespace {
 
@@ -44,6 +48,8 @@ constexpr unsigned kListingErrors = kListIndexOutOfBounds;
 constexpr unsigned kDoubleClickErrors = kInvalidFloat | kFileErrors | kListingErrors;
 // The stroke file, read for the character in the details panel when its stroke order is asked for.
 constexpr unsigned kStrokeOrderErrors = kFileErrors | kInvalidStrokeFile;
+// A practice sheet reads the stroke file and the explanation file.
+constexpr unsigned kPracticeSheetErrors = kFileErrors | kInvalidStrokeFile;
 
 struct Button {
   void (TForm1::*click)();
@@ -73,7 +79,32 @@ enum class Action {
   kCopy,
   kStrokeOrder,
   kReplayStrokeOrder,
-  kMaxValue = kReplayStrokeOrder
+  kStrokeOrderControl,
+  kPracticeSheet,
+  kBack,
+  kForward,
+  kBackAndForward,
+  kToggleFavourite,
+  kCopyView,
+  kMaxValue = kCopyView
+};
+
+// What the learner does in the stroke-order window, and its clock.
+const std::function<void(StrokePlayer&, FuzzedDataProvider&)> kPlayerControls[] = {
+    [](StrokePlayer& player, FuzzedDataProvider&) { player.PlayPause(); },
+    [](StrokePlayer& player, FuzzedDataProvider&) { player.StepForward(); },
+    [](StrokePlayer& player, FuzzedDataProvider&) { player.StepBack(); },
+    [](StrokePlayer& player, FuzzedDataProvider&) { player.ToStart(); },
+    [](StrokePlayer& player, FuzzedDataProvider&) { player.ToEnd(); },
+    [](StrokePlayer& player, FuzzedDataProvider& input) {
+      player.ChangeSpeed(input.ConsumeIntegralInRange<int>(-20, 20));
+    },
+    [](StrokePlayer& player, FuzzedDataProvider& input) {
+      player.Advance(input.ConsumeFloatingPoint<double>());
+    },
+    [](StrokePlayer& player, FuzzedDataProvider& input) {
+      player.Seek(input.ConsumeFloatingPoint<double>());
+    },
 };
 
 enum class Key {
@@ -94,15 +125,18 @@ enum class Key {
   abort();
 }
 
-// The window's one dispatch point: an error ends the handler and the window carries on.
+// The window's one dispatch point: an error ends the handler and the window carries on. Tells
+// whether the handler ended without one.
 template <typename Handler>
-void Dispatch(Handler handler, unsigned errors) {
+bool Dispatch(Handler handler, unsigned errors) {
   try {
     handler();
+    return true;
   } catch (const PlatformError& error) {
     const unsigned kind = KindOfPlatformMessage(error.Message());
     if (kind == 0) Finding("not a message of the platform", error.Message());
     if ((kind & errors) == 0) Finding("an error this action cannot raise", error.Message());
+    return false;
   }
 }
 
@@ -172,14 +206,18 @@ void PressKey(FormUnderTest& form, Key key) {
   Dispatch([&] { grid.MoveCurrentTowards(col, row); }, 0);
 }
 
-// Runs one action and tells whether it built a code table.
-bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
+// Runs one action and tells whether it built a code table. `shownIsAStep` tells whether the form
+// shows a step of its history as the user left it. A handler that fails may leave a view half
+// built, which no step holds: the step stays the view built last. Building a view by its button,
+// or going back or forward, shows a step again.
+bool Act(FormUnderTest& form, FuzzedDataProvider& input, bool& shownIsAStep) {
   Grid& grid = form.StringGrid1;
   switch (input.ConsumeEnum<Action>()) {
     case Action::kButton: {
       const Button& button =
           kButtons[input.ConsumeIntegralInRange<size_t>(0, std::size(kButtons) - 1)];
-      Dispatch([&] { (form.*button.click)(); }, button.errors);
+      const bool done = Dispatch([&] { (form.*button.click)(); }, button.errors);
+      if (!done || button.click != &TForm1::BitBtn9Click) shownIsAStep = done;
       return button.buildsCodeTable;
     }
     case Action::kClick: {
@@ -190,7 +228,7 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
     case Action::kDoubleClick: {
       const Place place = AnyCell(input, grid);
       Dispatch([&] { grid.Click(place.col, place.row); }, 0);
-      Dispatch([&] { form.StringGrid1DblClick(); }, kDoubleClickErrors);
+      if (!Dispatch([&] { form.StringGrid1DblClick(); }, kDoubleClickErrors)) shownIsAStep = false;
       break;
     }
     case Action::kKey:
@@ -208,7 +246,7 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
     }
     case Action::kDoubleClickEdit1: {
       const size_t messages = form.dialogs().messages.size();
-      Dispatch([&] { form.Edit1DblClick(); }, kListingErrors);
+      if (!Dispatch([&] { form.Edit1DblClick(); }, kListingErrors)) shownIsAStep = false;
       const bool foundNothing = form.dialogs().messages.size() > messages;
       if (foundNothing &&
           (grid.Cell(0, 1) != Gbk("区位码") || grid.ColCount() != 11 || grid.RowCount() != 722)) {
@@ -218,12 +256,13 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
     }
     case Action::kLookUp: {
       const Text query = GbkText(input);
-      Dispatch(
+      const bool done = Dispatch(
           [&] {
             form.Edit2.SetText(query);
             form.LookUp(query);
           },
           kFileErrors);
+      if (!done) shownIsAStep = false;
       break;
     }
     case Action::kCopy:
@@ -242,6 +281,65 @@ bool Act(FormUnderTest& form, FuzzedDataProvider& input) {
       break;
     case Action::kReplayStrokeOrder:
       Dispatch([&] { form.StrokeOrder1Click(); }, 0);
+      break;
+    case Action::kStrokeOrderControl: {
+      StrokePlayer& player = form.StrokeOrder1.Player;
+      kPlayerControls[input.ConsumeIntegralInRange<size_t>(0, std::size(kPlayerControls) - 1)](
+          player, input);
+      const int strokes = form.StrokeOrder1.Strokes()
+                              ? static_cast<int>(form.StrokeOrder1.Strokes()->strokes.size())
+                              : 0;
+      const StrokeOrderFrame frame = player.Frame();
+      if (!(player.Position() >= 0 && player.Position() <= form.StrokeOrder1.Duration()) ||
+          frame.wholeStrokes > strokes || player.NumberedStrokes() > frame.wholeStrokes ||
+          (frame.finished && player.Running())) {
+        Finding("the stroke-order animation left its strokes", form.StrokeOrder1.Character());
+      }
+      break;
+    }
+    case Action::kPracticeSheet: {
+      const Text text = input.ConsumeBool() ? form.Label2.Caption() : GbkText(input);
+      Dispatch(
+          [&] {
+            const std::vector<SheetCharacter> sheet = form.PracticeSheetCharacters(text);
+            for (size_t k = 0; k < sheet.size(); ++k) {
+              const Text& character = sheet[k].character;
+              if (character.size() != 2 || text.find(character) == Text::npos) {
+                Finding("a practice sheet's character is none asked for", character);
+              }
+              for (size_t other = 0; other < k; ++other) {
+                if (sheet[other].character == character)
+                  Finding("a practice sheet holds a character twice", character);
+              }
+            }
+          },
+          kPracticeSheetErrors);
+      break;
+    }
+    // A step is shown again as it was built, with the same data: that cannot fail. Any step may
+    // be a code table.
+    case Action::kBack:
+      if (form.CanGoBack()) shownIsAStep = true;
+      Dispatch([&] { form.BitBtn10Click(); }, 0);
+      return true;
+    case Action::kForward:
+      if (form.CanGoForward()) shownIsAStep = true;
+      Dispatch([&] { form.BitBtn11Click(); }, 0);
+      return true;
+    case Action::kBackAndForward: {
+      if (!shownIsAStep || !form.CanGoBack()) break;
+      const ShownForm before = ShownBy(form);
+      Dispatch([&] { form.BitBtn10Click(); }, 0);
+      Dispatch([&] { form.BitBtn11Click(); }, 0);
+      const std::string difference = Difference(before, ShownBy(form));
+      if (!difference.empty()) Finding("back and forward again shows another view", difference);
+      return true;
+    }
+    case Action::kToggleFavourite:
+      Dispatch([&] { form.BitBtn15Click(); }, 0);
+      break;
+    case Action::kCopyView:
+      Dispatch([&] { form.CopyView(); }, 0);
       break;
   }
   return false;
@@ -268,13 +366,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
   const FuzzedDataFolder folder(input);
   FormUnderTest form;
-  Dispatch([&] { form.FormShow(); }, kStartUpErrors);
+  bool shownIsAStep = Dispatch([&] { form.FormShow(); }, kStartUpErrors);
   CheckInvariants(form);
   int codeTableBuilds = 0;
-  for (int n = 0; n < kMaxActions && codeTableBuilds < kMaxCodeTableBuilds &&
-                  input.remaining_bytes() > 0;
+  for (int n = 0;
+       n < kMaxActions && codeTableBuilds < kMaxCodeTableBuilds && input.remaining_bytes() > 0;
        ++n) {
-    if (Act(form, input)) ++codeTableBuilds;
+    if (Act(form, input, shownIsAStep)) ++codeTableBuilds;
     CheckInvariants(form);
   }
   return 0;

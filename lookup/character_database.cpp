@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up's loading of the character database and the variant table from their scrambled files.
+#include "lookup/character_database.h"
+
 #include "form/form1.h"
 #include "platform/memory_stream.h"
 #include "tables/scrambled_file.h"
@@ -23,9 +25,11 @@ MemoryStream ReadScrambledStream(const Text& fileName) {
 
 }  // namespace
 
-void TForm1::LoadCharacterDatabase() {
-  ListBox0.LoadFromStream(ReadScrambledStream(kCharacterDatabaseFile));
+void ReadCharacterDatabase(StringList& database) {
+  database.LoadFromStream(ReadScrambledStream(kCharacterDatabaseFile));
 }
+
+void TForm1::LoadCharacterDatabase() { ReadCharacterDatabase(ListBox0); }
 
 void TForm1::LoadVariantTable() {
   StringList lines;

@@ -27,6 +27,7 @@ Text CodeLine(const Text& text, int firstZone, int lastZone) {
 }  // namespace
 
 void TForm1::ShowCharInfo(const Text& character) {
+  const Action action(*this);
   Panel1.SetVisible(true);
   // A database cut before its first record has none to show.
   int record = 2;
@@ -42,6 +43,7 @@ void TForm1::ShowCharInfo(const Text& character) {
   FindVariantForm(variant);
   if (variant != character) Label7.SetCaption(variant);
   Label2.SetCaption(character);
+  NoteCharacterShown();
   Label3.SetCaption(WithArgs(Tr("TForm1", "%1 %2划 部首:%3"), {fields[1], fields[2], fields[3]}));
   Label4.SetCaption(CodeLine(character, 16, 87));
 }
@@ -66,7 +68,9 @@ void TForm1::FindVariantForm(Text& text) {
 }
 
 void TForm1::ShowSymbolCode(const Text& symbol) {
+  const Action action(*this);
   Label7.SetCaption({});
   Label2.SetCaption(symbol);
+  NoteCharacterShown();
   Label4.SetCaption(CodeLine(symbol, 1, 9));
 }

@@ -10,6 +10,7 @@
 #include "tables/row_sort.h"
 
 void TForm1::StringGrid1DblClick() {
+  const Action action(*this);
   Grid& grid = StringGrid1;
   auto viewKey = [&] { return grid.Cell(0, 1); };
   auto columnTitle = [&] { return grid.Cell(grid.Col(), 1); };
@@ -29,6 +30,7 @@ void TForm1::StringGrid1DblClick() {
     Label4.SetCaption({});
     Label7.SetCaption({});
     SortGridRows(grid, 2, grid.RowCount() - 1, grid.Col());
+    NoteSort(grid.Col());
   }
   // After a sort the current cell holds whatever record the sort moved into it.
   if (currentText().empty()) return;

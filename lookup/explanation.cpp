@@ -3,13 +3,12 @@
 
 // The explanation of a character: its entry in the explanation file, copied into the text pane.
 #include "form/form1.h"
+#include "lookup/explanation_file.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 
 namespace {
 
-const Text kExplanationFile = "veskzd.txt";
-const Text kEntryEnd = "^";
 // The pane takes at most this many lines of one entry, its heading line included.
 constexpr int kEntryLineAllowance = 1000;
 

@@ -94,9 +94,14 @@ void TForm1::AddListingRow(std::span<const std::string_view> fields) {
 }
 
 // The view key still names the index view the value comes from.
-void TForm1::ListCharsByValue(const Text& value) { ListIndexValue(value, StringGrid1.Cell(0, 1)); }
+void TForm1::ListCharsByValue(const Text& value) {
+  const Action action(*this);
+  ListIndexValue(value, StringGrid1.Cell(0, 1));
+}
 
 void TForm1::ListIndexValue(const Text& value, const Text& indexKey) {
+  // Either text may be a cell of the grid, which the listing overwrites.
+  IndexValueListing built{value, indexKey};
   const Text pattern = "," + value + ",";
   StartListing();
   for (const ListingOfIndex& listing : kListings) {
@@ -119,6 +124,7 @@ void TForm1::ListIndexValue(const Text& value, const Text& indexKey) {
   }
   StringGrid1.SetCell(0, 1, value);
   if (listed) StringGrid1.SetFixedRows(2);
+  NoteView(std::move(built));
 }
 
 int TForm1::FirstRecordHolding(const Text& sought, bool atLineStart, int first) const {
@@ -144,10 +150,17 @@ void TForm1::ListRecordsHolding(const std::vector<Text>& sought, bool atLineStar
   StringGrid1.SetCell(0, 1, viewKey);
   StringGrid1.SetFixedRows(2);
   Label1.SetCaption(Tr("TForm1", kSearchHint));
+  NoteView(RecordsListing{sought, atLineStart, viewKey});
 }
 
 void TForm1::FindCharsByComponents(const Text& text) {
+  const Action action(*this);
   if (Edit1.GetText().empty()) return;
+  SearchComponents(text);
+}
+
+void TForm1::SearchComponents(const Text& text) {
+  ComponentListing built{text};
   // Two bytes a piece, wherever characters begin; a last odd byte belongs to no piece.
   std::vector<Text> pieces;
   for (size_t k = 0; k + 1 < text.size(); k += 2) pieces.push_back(text.substr(k, 2));
@@ -176,6 +189,7 @@ void TForm1::FindCharsByComponents(const Text& text) {
   }
   if (listed) {
     StringGrid1.SetFixedRows(2);
+    NoteView(std::move(built));
     return;
   }
   BitBtn5Click();
@@ -195,6 +209,7 @@ std::optional<int> TForm1::ListingSize() const {
 }
 
 void TForm1::Edit1DblClick() {
+  const Action action(*this);
   FindCharsByComponents(Edit1.GetText());
   Label1.SetCaption(Tr("TForm1", kSearchHint));
 }

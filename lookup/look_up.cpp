@@ -35,6 +35,7 @@ int StrokeCountOf(std::string_view record) {
 }  // namespace
 
 void TForm1::LookUp(const Text& query) {
+  const Action action(*this);
   skippedByLookUp_.clear();
   const Text text = TrimBlanks(query);
   if (text.empty()) return;

@@ -25,7 +25,8 @@ Text WithArgs(const Text& text, std::initializer_list<Text> values) {
   Text out;
   for (size_t i = 0; i < text.size(); ++i) {
     const bool marker = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' &&
-                        text[i + 1] <= '9' && static_cast<size_t>(text[i + 1] - '0') <= values.size();
+                        text[i + 1] <= '9' &&
+                        static_cast<size_t>(text[i + 1] - '0') <= values.size();
     if (!marker) {
       out += text[i];
       continue;

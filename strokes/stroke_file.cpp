@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/platform_error.h"
+#include "strokes/byte_cursor.h"
 #include "strokes/stroke_file_format.h"
 
 namespace {
@@ -24,32 +25,13 @@ uint32_t U32At(const unsigned char* bytes) {
   return U16At(bytes) | U16At(bytes + 2) << 16;
 }
 
-// Takes the record's bytes from the front, failing when fewer are left than asked for.
-class RecordCursor {
- public:
-  explicit RecordCursor(std::string_view bytes) : bytes_(bytes) {}
+StrokePoint TakePoint(ByteCursor& cursor) {
+  const auto x = static_cast<int16_t>(cursor.U16());
+  const auto y = static_cast<int16_t>(cursor.U16());
+  return {x / kStrokeFileStepsPerUnit, y / kStrokeFileStepsPerUnit};
+}
 
-  bool AtEnd() const { return bytes_.empty(); }
-
-  const unsigned char* Take(size_t size) {
-    if (bytes_.size() < size) throw Damaged("a record is shorter than its counts");
-    auto taken = reinterpret_cast<const unsigned char*>(bytes_.data());
-    bytes_.remove_prefix(size);
-    return taken;
-  }
-  uint8_t U8() { return *Take(1); }
-  uint16_t U16() { return static_cast<uint16_t>(U16At(Take(2))); }
-  StrokePoint Point() {
-    const unsigned char* bytes = Take(4);
-    return {static_cast<int16_t>(U16At(bytes)) / kStrokeFileStepsPerUnit,
-            static_cast<int16_t>(U16At(bytes + 2)) / kStrokeFileStepsPerUnit};
-  }
-
- private:
-  std::string_view bytes_;
-};
-
-Stroke ParseStroke(RecordCursor& cursor) {
+Stroke ParseStroke(ByteCursor& cursor) {
   Stroke stroke;
   const uint8_t flags = cursor.U8();
   if ((flags & ~kStrokeInRadical) != 0) throw Damaged("unknown stroke flags");
@@ -59,14 +41,14 @@ Stroke ParseStroke(RecordCursor& cursor) {
   if (medianPoints < 2) throw Damaged("a median with fewer than two points");
   if (elements < 2) throw Damaged("an outline with fewer than two elements");
   for (int k = 0; k < medianPoints; ++k)
-    stroke.median.push_back(cursor.Point());
+    stroke.median.push_back(TakePoint(cursor));
   for (int k = 0; k < elements; ++k) {
     OutlineElement element;
     element.kind = static_cast<char>(cursor.U8());
     const int points = PointsOfOutlineElement(element.kind);
     if (points < 0) throw Damaged("an outline element of unknown kind");
     for (int p = 0; p < points; ++p)
-      element.points[p] = cursor.Point();
+      element.points[p] = TakePoint(cursor);
     stroke.outline.push_back(element);
   }
   if (stroke.outline.front().kind != 'M') throw Damaged("an outline that does not open with M");
@@ -77,7 +59,7 @@ Stroke ParseStroke(RecordCursor& cursor) {
 }  // namespace
 
 CharacterStrokes ParseStrokeRecord(std::string_view record) {
-  RecordCursor cursor(record);
+  ByteCursor cursor(record, Damaged("a record is shorter than its counts").Message());
   CharacterStrokes character;
   const uint8_t strokes = cursor.U8();
   if (strokes == 0) throw Damaged("a character without strokes");

@@ -7,22 +7,13 @@
 #include <cmath>
 
 #include "platform/conversions.h"
-#include "platform/gbk.h"
+#include "platform/translation.h"
 
 namespace {
 
 float Distance(StrokePoint a, StrokePoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 }  // namespace
-
-StrokeOrderFrame FrameAt(int elapsedMilliseconds, int strokeCount) {
-  if (elapsedMilliseconds < 0) elapsedMilliseconds = 0;
-  const int stroke = elapsedMilliseconds / kMillisecondsPerStroke;
-  if (stroke >= strokeCount) return {strokeCount, 0, true};
-  return {stroke,
-          static_cast<float>(elapsedMilliseconds % kMillisecondsPerStroke) / kMillisecondsPerStroke,
-          false};
-}
 
 std::vector<StrokePoint> MedianUpTo(const std::vector<StrokePoint>& median, float part) {
   if (median.empty()) return {};
@@ -60,21 +51,25 @@ StrokePoint NumberPlace(const std::vector<StrokePoint>& median, float distance) 
 void StrokeOrder::Show(const Text& character, std::optional<CharacterStrokes> strokes) {
   character_ = character;
   strokes_ = std::move(strokes);
+  Replay();
+}
+
+void StrokeOrder::Replay() {
+  Player.Start(strokes_ ? static_cast<int>(strokes_->strokes.size()) : 0);
   NotifyChanged();
 }
 
-void StrokeOrder::Replay() { NotifyChanged(); }
-
 Text StrokeOrder::Caption() const {
-  if (!strokes_) return Gbk("笔顺");
-  return Gbk("笔顺：") + character_ + Gbk("（") +
-         IntToStr(static_cast<int>(strokes_->strokes.size())) + Gbk(" 笔）");
+  if (!strokes_) return Tr("StrokeOrder", "笔顺");
+  return WithArgs(Tr("StrokeOrder", "笔顺：%1（%2 笔）"),
+                  {character_, IntToStr(static_cast<int>(strokes_->strokes.size()))});
 }
 
 Text StrokeOrder::Message() const {
   if (strokes_) return {};
-  if (character_.empty()) return Gbk("详细信息中没有汉字。先双击一个汉字，再看它的笔顺。");
-  return Gbk("“") + character_ + Gbk("”没有笔顺数据。");
+  if (character_.empty())
+    return Tr("StrokeOrder", "详细信息中没有汉字。先双击一个汉字，再看它的笔顺。");
+  return WithArgs(Tr("StrokeOrder", "“%1”没有笔顺数据。"), {character_});
 }
 
 int StrokeOrder::Duration() const {

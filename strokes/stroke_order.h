@@ -12,19 +12,7 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 #include "strokes/character_strokes.h"
-
-// How long one stroke takes to grow along its median.
-inline constexpr int kMillisecondsPerStroke = 500;
-
-struct StrokeOrderFrame {
-  int wholeStrokes = 0;   // the strokes drawn in full, the first ones in writing order
-  float growingPart = 0;  // how far along its median the next stroke has grown, 0 to 1
-  bool finished = false;  // the end state: every stroke, with the numbers at their starts
-  friend bool operator==(const StrokeOrderFrame&, const StrokeOrderFrame&) = default;
-};
-
-// The frame of a character of `strokeCount` strokes, `elapsedMilliseconds` after the start.
-StrokeOrderFrame FrameAt(int elapsedMilliseconds, int strokeCount);
+#include "strokes/stroke_player.h"
 
 // The median from its first point to `part` (0 to 1) of its length, the last point cut to fit.
 std::vector<StrokePoint> MedianUpTo(const std::vector<StrokePoint>& median, float part);
@@ -33,8 +21,8 @@ std::vector<StrokePoint> MedianUpTo(const std::vector<StrokePoint>& median, floa
 // way the brush sets out, so that strokes that start at one point keep their numbers apart.
 StrokePoint NumberPlace(const std::vector<StrokePoint>& median, float distance);
 
-// The model of the view. Every request and every replay restarts the animation; the listener is
-// told of both.
+// The model of the view. Every request and every replay starts the animation from its first
+// stroke; the listener is told of both. The learner's controls tell a listener of their own.
 class StrokeOrder : public Control {
  public:
   // The character and what the stroke file holds of it; an empty character when none is shown.
@@ -47,8 +35,10 @@ class StrokeOrder : public Control {
   Text Caption() const;
   // What the view says instead of drawing, when there are no strokes to draw; empty otherwise.
   Text Message() const;
-  // The total time of the animation, after which it rests in its end state.
+  // The total time of the animation at the normal speed, after which it rests in its end state.
   int Duration() const;
+
+  StrokePlayer Player;
 
  private:
   Text character_;

@@ -123,8 +123,17 @@ void ShowCodeTable(TForm1& form, const CodeTable& table) {
 
 }  // namespace
 
-void TForm1::BitBtn5Click() { ShowCodeTable(*this, kQuweiTable); }
+void TForm1::BitBtn5Click() {
+  const Action action(*this, ButtonView{&TForm1::BitBtn5Click});
+  ShowCodeTable(*this, kQuweiTable);
+}
 
-void TForm1::BitBtn6Click() { ShowCodeTable(*this, kInternalCodeTable); }
+void TForm1::BitBtn6Click() {
+  const Action action(*this, ButtonView{&TForm1::BitBtn6Click});
+  ShowCodeTable(*this, kInternalCodeTable);
+}
 
-void TForm1::BitBtn8Click() { ShowCodeTable(*this, kSymbolTable); }
+void TForm1::BitBtn8Click() {
+  const Action action(*this, ButtonView{&TForm1::BitBtn8Click});
+  ShowCodeTable(*this, kSymbolTable);
+}

@@ -47,12 +47,27 @@ void ShowIndexView(TForm1& form, const IndexView& view) {
 
 }  // namespace
 
-void TForm1::BitBtn1Click() { ShowIndexView(*this, kPinyinIndex); }
+void TForm1::BitBtn1Click() {
+  const Action action(*this, ButtonView{&TForm1::BitBtn1Click});
+  ShowIndexView(*this, kPinyinIndex);
+}
 
-void TForm1::BitBtn2Click() { ShowIndexView(*this, kStrokeIndex); }
+void TForm1::BitBtn2Click() {
+  const Action action(*this, ButtonView{&TForm1::BitBtn2Click});
+  ShowIndexView(*this, kStrokeIndex);
+}
 
-void TForm1::BitBtn3Click() { ShowIndexView(*this, kRadicalIndex); }
+void TForm1::BitBtn3Click() {
+  const Action action(*this, ButtonView{&TForm1::BitBtn3Click});
+  ShowIndexView(*this, kRadicalIndex);
+}
 
-void TForm1::BitBtn4Click() { ShowIndexView(*this, kComponentIndex); }
+void TForm1::BitBtn4Click() {
+  const Action action(*this, ButtonView{&TForm1::BitBtn4Click});
+  ShowIndexView(*this, kComponentIndex);
+}
 
-void TForm1::BitBtn7Click() { ShowIndexView(*this, kHardToFindIndex); }
+void TForm1::BitBtn7Click() {
+  const Action action(*this, ButtonView{&TForm1::BitBtn7Click});
+  ShowIndexView(*this, kHardToFindIndex);
+}

@@ -286,5 +286,6 @@ void CheckDataFiles(const DataFiles& files) {
     throw DatagenError("help texts: a help text is empty");
   }
   CheckStrokeFile(files.strokes);
+  CheckMedianFile(files.medians);
   if (files.strokeLicence.empty()) throw DatagenError("the stroke data's licence text is empty");
 }

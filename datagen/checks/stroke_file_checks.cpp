@@ -9,6 +9,8 @@
 #include "platform/gbk.h"
 #include "platform/platform_error.h"
 #include "platform/utf8.h"
+#include "strokes/median_file.h"
+#include "strokes/median_file_format.h"
 #include "strokes/stroke_file.h"
 #include "strokes/stroke_file_format.h"
 
@@ -70,5 +72,15 @@ void CheckStrokeFile(std::string_view bytes) {
     if (expectedOffset != bytes.size()) Broken("", "bytes after the last record");
   } catch (const PlatformError& error) {
     Broken(where, error.Message());
+  }
+}
+
+void CheckMedianFile(std::string_view bytes) {
+  try {
+    if (ParseMedianFile(bytes).Count() == 0) {
+      throw DatagenError(std::string(kMedianFileName) + ": no character");
+    }
+  } catch (const PlatformError& error) {
+    throw DatagenError(std::string(kMedianFileName) + ": " + error.Message());
   }
 }

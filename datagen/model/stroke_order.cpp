@@ -3,6 +3,8 @@
 
 #include "datagen/model/stroke_order.h"
 
+#include <algorithm>
+
 #include "datagen/model/gbk_order.h"
 #include "platform/gbk.h"
 
@@ -14,6 +16,10 @@ StrokesByCode StrokesOfGbkCharacters(std::map<char32_t, CharacterStrokes> charac
     if (!gbk) continue;
     const uint16_t code = GbkCode(*gbk);
     if (Gb2312Level(code) != 0) ++coverage.strokesGb2312;
+    if (std::any_of(strokes.strokes.begin(), strokes.strokes.end(),
+                    [](const Stroke& stroke) { return stroke.inRadical; })) {
+      ++coverage.strokesWithRadical;
+    }
     kept.emplace(code, std::move(strokes));
   }
   coverage.strokesGbk = static_cast<int>(kept.size());

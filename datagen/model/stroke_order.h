@@ -14,7 +14,8 @@
 
 using StrokesByCode = std::map<uint16_t, CharacterStrokes>;
 
-// Counts in `coverage` how many characters it keeps, and how many of them GB2312 holds.
+// Counts in `coverage` how many characters it keeps, how many of them GB2312 holds and how many
+// have their radical marked.
 StrokesByCode StrokesOfGbkCharacters(std::map<char32_t, CharacterStrokes> characters,
                                      Coverage& coverage);
 

@@ -19,7 +19,8 @@ WordFrequencies ParseWordFrequencies(std::string_view text, const std::string& f
     long count = -1;
     if (word) {
       const std::string_view digits = fields[1];
-      const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+      const auto [end, error] =
+          std::from_chars(digits.data(), digits.data() + digits.size(), count);
       if (error != std::errc() || end != digits.data() + digits.size()) count = -1;
     }
     if (!word || count < 0) {

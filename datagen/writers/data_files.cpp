@@ -3,6 +3,7 @@
 
 #include "datagen/writers/data_files.h"
 
+#include "strokes/median_file_format.h"
 #include "strokes/stroke_file_format.h"
 #include "tables/scrambled_file.h"
 
@@ -21,6 +22,7 @@ std::vector<std::pair<std::string, std::string>> FilesOnDisk(const DataFiles& fi
       {"vesk说明.en.txt", files.englishHelp},
       {"《Tarnel》使用说明.en.txt", files.englishHelpWithoutExplanations},
       {std::string(kStrokeFileName), files.strokes},
+      {std::string(kMedianFileName), files.medians},
       {"ARPHICPL.TXT", files.strokeLicence},
   };
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // DataFiles: every file of the data folder: the texts as plain GBK before any scramble, the
-// stroke file and its licence as bytes.
+// stroke file, the median file and their licence as bytes.
 #pragma once
 
 #include <string>
@@ -26,6 +26,7 @@ struct DataFiles {
   Text englishHelp;
   Text englishHelpWithoutExplanations;
   std::string strokes;
+  std::string medians;
   std::string strokeLicence;  // the Arphic Public License, as the package ships it
 };
 

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 #include "datagen/model/character_facts.h"
 #include "datagen/model/example_words.h"
@@ -65,6 +66,52 @@ Text Attribution(const Cedict& cedict) {
 }
 
 const char* const kLevelNames[] = {"一级", "二级", "三级"};
+
+// "variant of 窗[chuang1]", "old variant of 牀|床[chuang2]": a word or two, "variant of", the
+// character alone or as "traditional|simplified", and its reading in brackets.
+struct VariantReference {
+  std::string_view first;
+  std::string_view second;  // empty when the character stands alone
+  size_t end;               // just past the reference in the gloss
+  bool names(std::string_view character) const { return first == character || second == character; }
+};
+
+std::optional<VariantReference> ReadVariantReference(std::string_view gloss, size_t at) {
+  static constexpr std::string_view kVariantOf = "variant of ";
+  size_t words = 0;
+  while (!gloss.substr(at).starts_with(kVariantOf)) {
+    size_t letters = at;
+    while (letters < gloss.size() && std::isalpha(static_cast<unsigned char>(gloss[letters]))) {
+      ++letters;
+    }
+    if (letters == at || letters >= gloss.size() || gloss[letters] != ' ' || ++words > 2) {
+      return std::nullopt;
+    }
+    at = letters + 1;
+  }
+  at += kVariantOf.size();
+  auto name = [&]() {
+    const size_t start = at;
+    while (at < gloss.size() &&
+           std::string_view("[]|() ").find(gloss[at]) == std::string_view::npos) {
+      ++at;
+    }
+    return gloss.substr(start, at - start);
+  };
+  VariantReference reference{name(), {}, 0};
+  if (reference.first.empty()) return std::nullopt;
+  if (at < gloss.size() && gloss[at] == '|') {
+    ++at;
+    reference.second = name();
+  }
+  if (at < gloss.size() && gloss[at] == '[') {
+    const size_t close = gloss.find(']', at);
+    if (close == std::string_view::npos) return std::nullopt;
+    at = close + 1;
+  }
+  reference.end = at;
+  return reference;
+}
 
 // Whether a GBK text holds the character, read character by character, so that the trail byte
 // of one and the lead byte of the next never make a third.
@@ -197,31 +244,33 @@ void AppendEntry(Text& out, const CharacterEntry& character, const UnihanEntry& 
 }  // namespace
 
 std::optional<std::string> WithoutVariantOf(const std::string& gloss, char32_t character) {
-  // "variant of", "old variant of", "Japanese variant of" ..., then the character, alone or as
-  // "traditional|simplified", and its reading in brackets.
-  static const std::string kReference =
-      R"((?:[A-Za-z]+ ){0,2}variant of ([^\[\]|() ]+)(?:\|([^\[\]|() ]+))?(?:\[[^\]]*\])?)";
-  static const std::regex kWhole("^" + kReference + "$");
-  static const std::regex kLeading("^" + kReference + ",? ");
-  static const std::regex kInBrackets(" ?\\(" + kReference + "\\)");
   const std::string self = EncodeUtf8(character);
-  auto namesSelf = [&](const std::smatch& match) { return match[1] == self || match[2] == self; };
-  std::smatch match;
-  if (std::regex_match(gloss, match, kWhole)) {
-    return namesSelf(match) ? std::optional<std::string>("") : std::nullopt;
-  }
-  if (std::regex_search(gloss, match, kLeading) && namesSelf(match)) return match.suffix().str();
   std::string rest;
+  size_t from = 0;
   bool said = false;
-  auto from = gloss.cbegin();
-  for (std::sregex_iterator it(gloss.begin(), gloss.end(), kInBrackets), end; it != end; ++it) {
-    if (!namesSelf(*it)) continue;
-    rest.append(from, (*it)[0].first);
-    from = (*it)[0].second;
+  // At the start, whole or followed by more of the gloss ...
+  if (const std::optional<VariantReference> whole = ReadVariantReference(gloss, 0)) {
+    if (whole->names(self)) {
+      size_t end = whole->end;
+      if (end < gloss.size() && gloss[end] == ',') ++end;
+      if (end == gloss.size()) return "";
+      if (gloss[end] == ' ') return gloss.substr(end + 1);
+    }
+  }
+  // ... or in brackets within it.
+  for (size_t open = gloss.find('('); open != std::string::npos; open = gloss.find('(', open + 1)) {
+    const std::optional<VariantReference> reference = ReadVariantReference(gloss, open + 1);
+    if (!reference || reference->end >= gloss.size() || gloss[reference->end] != ')' ||
+        !reference->names(self)) {
+      continue;
+    }
+    const size_t start = open > 0 && gloss[open - 1] == ' ' ? open - 1 : open;
+    rest.append(gloss, from, start - from);
+    from = reference->end + 1;
     said = true;
   }
   if (!said) return std::nullopt;
-  rest.append(from, gloss.cend());
+  rest.append(gloss, from);
   return rest;
 }
 

@@ -18,16 +18,17 @@ DATA_PACKAGES=(unicode-data python3-jieba libbz2-dev nodejs ca-certificates)
 TEST_BUILD_PACKAGES=(libgtest-dev libgmock-dev qt6-base-private-dev)
 # What the tests add: those, clang with libFuzzer, a third-party dBASE writer for fixtures, the
 # desktop's validators of the menu entry and the AppStream metadata, Debian's reader of
-# machine-readable copyright files, the REUSE linter of every file's licence, and for the screen
-# reader's test of the real window a private X server, D-Bus, the accessibility bus, pyatspi and
-# xdotool.
+# machine-readable copyright files, the REUSE linter of every file's licence, poppler's pdfinfo
+# and pdftoppm, which read back the practice sheets' PDF files, and for the screen reader's test
+# of the real window a private X server, D-Bus, the accessibility bus, pyatspi and xdotool.
 TEST_PACKAGES=("${TEST_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev python3 python3-dbf
-  desktop-file-utils appstream python3-debian reuse
+  desktop-file-utils appstream python3-debian reuse poppler-utils
   xvfb dbus-daemon at-spi2-core python3-pyatspi xdotool)
 # What the pictures of the window need: a virtual X server.
 SCREENSHOT_PACKAGES=(xvfb xauth)
-# What the benchmarks add: Google Benchmark.
-BENCH_PACKAGES=(libbenchmark-dev)
+# What the benchmarks add: Google Benchmark, and zinnia with its model of simplified Chinese, the
+# handwriting recognizer that the dictionary's own is measured against.
+BENCH_PACKAGES=(libbenchmark-dev libzinnia-dev tegaki-zinnia-simplified-chinese)
 # What the Debian package adds: dpkg-shlibdeps for its dependencies, and file, with which CPack
 # finds the programs to give it.
 PACKAGE_PACKAGES=(dpkg-dev file)

@@ -8,6 +8,7 @@
 // other box than those the broken file gives.
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -190,6 +191,9 @@ class BrokenFolderTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The stroke-order window reads the user's settings: the test's own, never the home's.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void TheWindowWorksWithEachFileBroken_data() {
     QTest::addColumn<int>("file");
     QTest::addColumn<Damage>("damage");

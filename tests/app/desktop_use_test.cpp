@@ -186,6 +186,80 @@ class DesktopUseTest : public QObject {
     QCOMPARE(find->lineEdit()->placeholderText(), QString("汉字、拼音、笔画数、编码"));
   }
 
+  void BackAndForwardByTheButtonsTheKeysAndTheMouse() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    auto viewKey = [&] {
+      return QString::fromStdString(GbkToUtf8(open.form.StringGrid1.Cell(0, 1)));
+    };
+    auto* back = open.Find<QPushButton>("BitBtn10");
+    auto* forward = open.Find<QPushButton>("BitBtn11");
+    QVERIFY(!back->isEnabled());
+    QTest::mouseClick(open.Find<QPushButton>("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(open.Find<QPushButton>("BitBtn3"), Qt::LeftButton);
+    QVERIFY(back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(viewKey(), QString("拼音"));
+    QVERIFY(forward->isEnabled());
+    GridWidget* grid = SelectCell(open, 1, 2);
+    QTest::keyClick(grid, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(viewKey(), QString("区位码"));
+    QVERIFY(open.Find<QWidget>("Panel1")->isVisible());
+    QVERIFY(!back->isEnabled());
+    QTest::keyClick(open.Find<QLineEdit>("Edit1"), Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(viewKey(), QString("拼音"));
+
+    // The mouse's own buttons, over any control of the window.
+    QTest::mousePress(open.Find<QPlainTextEdit>("memo1")->viewport(), Qt::ForwardButton);
+    QCOMPARE(viewKey(), QString("部首"));
+    QTest::mousePress(grid->viewport(), Qt::BackButton);
+    QCOMPARE(viewKey(), QString("拼音"));
+    QTest::mousePress(open.Find<QLabel>("Label1"), Qt::BackButton);
+    QCOMPARE(viewKey(), QString("区位码"));
+  }
+
+  // Ctrl+D acts wherever the focus is, though the text boxes would take it for their editing.
+  void CtrlDMarksTheCharacterShownWhereverTheFocusIs() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    auto* star = open.Find<QPushButton>("BitBtn15");
+    auto* find = open.Find<QComboBox>("Edit2");
+    find->setFocus();
+    Type(find, "好");
+    QTest::keyClick(find, Qt::Key_Return);
+    QVERIFY(star->isEnabled());
+    QCOMPARE(star->text(), QString("☆"));
+
+    QWidget* focus[] = {find->lineEdit(), open.Find<QLineEdit>("Edit1"),
+                        open.Find<QPlainTextEdit>("memo1"), open.Find<GridWidget>("StringGrid1")};
+    bool marked = false;
+    for (QWidget* widget : focus) {
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_D, Qt::ControlModifier);
+      marked = !marked;
+      QCOMPARE(open.form.ShownIsFavourite(), marked);
+      QCOMPARE(star->isChecked(), marked);
+      QCOMPARE(star->text(), QString(marked ? "★" : "☆"));
+    }
+    QCOMPARE(find->currentText(), QString("好"));
+    QTest::mouseClick(star, Qt::LeftButton);
+    QVERIFY(open.form.ShownIsFavourite());
+    QCOMPARE(open.form.Favourites1.Characters().size(), 1u);
+  }
+
+  void CtrlShiftCCopiesEveryCharacterOfTheView() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    open.window.Dispatch([&] { open.form.LookUp(Gbk("口湖好")); });
+    GridWidget* grid = SelectCell(open, 2, 4);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("口湖好"));
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("hǎo"));
+  }
+
   void ZoomScalesTheDrawingAndCtrl0RestoresIt() {
     OpenWindow open;
     QVERIFY(open.exposed);
@@ -232,7 +306,8 @@ class DesktopUseTest : public QObject {
       open.window.SetZoom(zoom);
       GridWidget* grid = SelectCell(open, 1, 2);
       for (int i = 0; i < 3; ++i) QTest::keyClick(grid, Qt::Key_PageDown);
-      const QRect current = grid->CellRect(open.form.StringGrid1.Col(), open.form.StringGrid1.Row());
+      const QRect current =
+          grid->CellRect(open.form.StringGrid1.Col(), open.form.StringGrid1.Row());
       QVERIFY2(grid->viewport()->rect().contains(current), qPrintable(QString::number(zoom)));
       QVERIFY(open.form.StringGrid1.Row() > 2);
     }
@@ -258,6 +333,9 @@ class DesktopUseTest : public QObject {
     QCOMPARE(open.Find<QWidget>("Edit1")->geometry(), QRect(464, 640 + 240, 105, 23));
     QCOMPARE(open.Find<QWidget>("Label5")->pos(), QPoint(392, 648 + 240));
     QCOMPARE(open.Find<QWidget>("Edit2")->pos(), QPoint(632 + 300, 646 + 240));
+    QCOMPARE(open.Find<QWidget>("BitBtn10")->pos(), QPoint(720 + 300, 672 + 240));
+    QCOMPARE(open.Find<QWidget>("BitBtn14")->pos(), QPoint(932 + 300, 672 + 240));
+    QCOMPARE(open.Find<QWidget>("BitBtn12")->geometry(), QRect(784 + 300, 672 + 240, 70, 25));
 
     window.resize(500, 400);
     QCOMPARE(window.size(), window.minimumSize());

@@ -45,7 +45,8 @@ QStringList CutTexts(const GridWidget& widget, const Grid& grid) {
     const int room = int(grid.ColWidth(col) * scale) - 1 - inset;
     for (int row = 0; row < grid.RowCount(); ++row) {
       const QString text = QString::fromStdString(GbkToUtf8(grid.Cell(col, row)));
-      if (metrics.horizontalAdvance(text) > room) cut << QString("(%1,%2) %3").arg(col).arg(row).arg(text);
+      if (metrics.horizontalAdvance(text) > room)
+        cut << QString("(%1,%2) %3").arg(col).arg(row).arg(text);
     }
   }
   return cut;

@@ -97,7 +97,8 @@ class InterfaceLanguageTest : public QObject {
             find->lineEdit()->width());
     if (english) {
       QVERIFY(!placeholder.contains(kChinese));
-      QVERIFY2(!open.window.windowTitle().contains(kChinese), qPrintable(open.window.windowTitle()));
+      QVERIFY2(!open.window.windowTitle().contains(kChinese),
+               qPrintable(open.window.windowTitle()));
     }
   }
 };

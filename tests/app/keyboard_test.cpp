@@ -65,11 +65,12 @@ class KeyboardTest : public QObject {
     OpenWindow open;
     QVERIFY(QTest::qWaitForWindowActive(&open.window));
     CheckTheWalks(&open.window, open.Find<QWidget>("BitBtn1"));
-    // The design's order, with the find box after the component box.
+    // The design's order, with the find box after the component box and the buttons of its row
+    // after it; back, forward and the favourite toggle have nothing to do yet and are passed by.
     QCOMPARE(Walk(open.Find<QWidget>("BitBtn1"), Qt::NoModifier),
              (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
-                          "BitBtn7", "StringGrid1", "memo1", "Edit1", "Edit2", "BitBtn8",
-                          "BitBtn9"}));
+                          "BitBtn7", "StringGrid1", "memo1", "Edit1", "Edit2", "BitBtn12",
+                          "BitBtn13", "BitBtn14", "BitBtn8", "BitBtn9"}));
   }
 
   // The stroke-order window is the main window's child, whose controls share its focus chain:

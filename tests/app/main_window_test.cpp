@@ -98,9 +98,38 @@ class MainWindowTest : public QObject {
       QVERIFY2(!control->geometry().intersects(QRect(584, 646, 425, 23)),
                qPrintable(control->objectName()));
     }
+    // The history's, handwriting's and favourites' buttons in the free part of the row under the
+    // find box, with the design's button look and a name for screen readers.
+    const Place stateButtons[] = {{"BitBtn10", {720, 672, 28, 25}, "◀"},
+                                  {"BitBtn11", {750, 672, 28, 25}, "▶"},
+                                  {"BitBtn12", {784, 672, 70, 25}, "手写"},
+                                  {"BitBtn13", {858, 672, 70, 25}, "历史"},
+                                  {"BitBtn14", {932, 672, 77, 25}, "收藏"}};
+    for (const Place& place : stateButtons) {
+      auto* button = window.findChild<QPushButton*>(place.name);
+      QVERIFY2(button, place.name);
+      QCOMPARE(button->geometry(), place.geometry);
+      QCOMPARE(button->text(), QString(place.caption));
+      QCOMPARE(button->font().pixelSize(), 15);
+      QCOMPARE(button->palette().color(QPalette::ButtonText),
+               window.findChild<QPushButton*>("BitBtn1")->palette().color(QPalette::ButtonText));
+      QVERIFY(!button->accessibleName().isEmpty());
+      QVERIFY(!button->accessibleDescription().isEmpty());
+      for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == button || !control->isVisible()) continue;
+        QVERIFY2(!control->geometry().intersects(button->geometry()),
+                 qPrintable(control->objectName() + " under " + place.name));
+      }
+    }
+    auto* favourite = window.findChild<QPushButton*>("BitBtn15");
+    QCOMPARE(favourite->parentWidget()->objectName(), QString("Panel1"));
+    QCOMPARE(favourite->text(), QString("☆"));
+    QVERIFY(!favourite->isEnabled());  // no character is shown yet
+    QVERIFY(!favourite->accessibleName().isEmpty());
 
     // Tab order of the design: the seven buttons, the grid, the pane, the box, then the last two;
-    // the find box follows the component box.
+    // the find box follows the component box, and the handwriting, history's and favourites'
+    // buttons the find box.
     QStringList order;
     QWidget* first = window.findChild<QWidget*>("BitBtn1");
     QWidget* widget = first;
@@ -112,7 +141,8 @@ class MainWindowTest : public QObject {
     } while (widget != first);
     QCOMPARE(order,
              (QStringList{"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "BitBtn6",
-                          "BitBtn7", "StringGrid1", "memo1", "Edit1", "Edit2", "BitBtn8",
+                          "BitBtn7", "StringGrid1", "memo1", "Edit1", "Edit2", "BitBtn10",
+                          "BitBtn11", "BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn8",
                           "BitBtn9"}));
   }
 
@@ -303,6 +333,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(catcher.text, QString("没有含\"女木\"这些字元的汉字"));
     QCOMPARE(catcher.icon, QMessageBox::NoIcon);
     QCOMPARE(form.StringGrid1.Cell(0, 1), Gbk("区位码"));
+  }
+
+  // The favourite toggle covers none of the details panel's labels, whatever they show at their
+  // widest, nor the help button over the panel's corner.
+  void TheFavouriteToggleCoversNothingOfThePanel() {
+    OpenWindow open;
+    QVERIFY(open.exposed);
+    TForm1& form = open.form;
+    MainWindow& window = open.window;
+    auto* favourite = window.findChild<QPushButton*>("BitBtn15");
+    QCOMPARE(favourite->geometry(), QRect(401, 86, 21, 23));
+    window.Dispatch([&] { form.LookUp(Gbk("发")); });
+    form.Label3.SetCaption(Gbk("zhuàng 30划 部首:氵"));
+    form.Label7.SetCaption(Gbk("繁体：發髮發髮"));
+    form.Label4.SetCaption(Gbk("机内码:$FE4F  区位码:8794"));
+    window.Dispatch([] {});
+    QVERIFY(favourite->isEnabled());
+    for (const char* name : {"Label2", "Label3", "Label4", "Label7"}) {
+      const QWidget* label = window.findChild<QLabel*>(name);
+      QVERIFY2(label->isVisible(), name);
+      QVERIFY2(!label->geometry().intersects(favourite->geometry()), name);
+    }
+    const QRect help = window.findChild<QWidget*>("BitBtn9")->geometry();
+    QVERIFY(!help.intersects(favourite->geometry().translated(favourite->parentWidget()->pos())));
   }
 
   void StartUpWithoutHelpTextShowsTheFileOpenError() {

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the window tests share: the window opened offscreen on the small dictionary, a catcher
-// for its modal boxes, and typing as an input method does.
+// for its modal boxes, typing as an input method does, and reading a list.
 #pragma once
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 
@@ -35,6 +36,15 @@ struct MessageBoxCatcher {
     });
   }
 };
+
+// The texts of one column of a list, row by row.
+inline QStringList Column(QTreeWidget* list, int column) {
+  QStringList texts;
+  for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    texts << list->topLevelItem(row)->text(column);
+  }
+  return texts;
+}
 
 // Types text as an input method commits it, one character at a time.
 inline void Type(QWidget* widget, const QString& text) {

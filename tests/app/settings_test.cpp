@@ -42,8 +42,9 @@ class SettingsTest : public QObject {
 
   void LivesInTheTestConfigFolderUnderItsName() {
     const QString file = UserSettings()->fileName();
-    QVERIFY2(file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
-             qPrintable(file));
+    QVERIFY2(
+        file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+        qPrintable(file));
     QVERIFY2(file.endsWith("/veskora/veskora.conf"), qPrintable(file));
   }
 

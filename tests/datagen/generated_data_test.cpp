@@ -16,6 +16,8 @@
 #include "platform/memory_stream.h"
 #include "platform/string_list.h"
 #include "platform/text_file.h"
+#include "strokes/median_file.h"
+#include "strokes/median_file_format.h"
 #include "strokes/stroke_file.h"
 #include "tables/grid.h"
 #include "tables/scrambled_file.h"
@@ -351,6 +353,65 @@ TEST_F(GeneratedDataTest, StrokesOfKnownCharacters) {
   EXPECT_LT(median.front().y, median.back().y);
   EXPECT_FALSE(ReadCharacterStrokes("veskbx.dat", Gbk("龘")));
   EXPECT_EQ(ReadCharacterStrokes("veskbx.dat", Gbk("鱻"))->strokes.size(), 33u);
+}
+
+// The recognizer knows every character of the stroke data, those beyond GBK too, each with the
+// medians the stroke file has for it.
+TEST_F(GeneratedDataTest, TheMedianFileHoldsEveryCharacterOfTheStrokeData) {
+  const MedianSet medians = ReadMedianFile("vesksx.dat");
+  EXPECT_EQ(medians.Count(), 9574u);
+  const Text strokeBytes = ReadWholeFile("veskbx.dat");
+  StrokeFile strokes(BytesInMemory(strokeBytes));
+  size_t beyondGbk = 0;
+  size_t found = 0;
+  for (size_t number = 0; number < medians.Count(); ++number) {
+    const std::optional<Text> gbk = CharToGbk(medians.Character(number));
+    if (!gbk) {
+      ++beyondGbk;
+      continue;
+    }
+    const std::optional<CharacterStrokes> character =
+        strokes.Find(static_cast<uint16_t>(static_cast<unsigned char>((*gbk)[0]) << 8 |
+                                           static_cast<unsigned char>((*gbk)[1])));
+    ASSERT_TRUE(character) << number;
+    ++found;
+    ASSERT_EQ(character->strokes.size(), medians.StrokeCount(number)) << number;
+    for (size_t k = 0; k < character->strokes.size(); ++k) {
+      const std::vector<StrokePoint>& median = character->strokes[k].median;
+      const auto stepped = medians.Median(number, k);
+      ASSERT_EQ(stepped.size(), median.size());
+      EXPECT_NEAR(stepped.front().x, median.front().x, kMedianFileStep);
+      EXPECT_NEAR(stepped.back().y, median.back().y, kMedianFileStep);
+    }
+  }
+  EXPECT_EQ(found, strokes.Count());
+  EXPECT_EQ(beyondGbk, 35u);
+}
+
+// The stroke data leaves the radical out for some characters; datagen finds it by its shape, or
+// marks the whole character where it is its radical. Only a radical of one stroke stays
+// unmarked, as in 东, whose 一 could be any of its strokes.
+TEST_F(GeneratedDataTest, TheRadicalIsMarkedWhereTheStrokeDataLeavesItOut) {
+  const struct {
+    const char* character;
+    std::vector<size_t> radical;
+  } cases[] = {
+      {"纛", {19, 20, 21, 22, 23, 24}},  // 糸 at the bottom
+      {"前", {7, 8}},                    // 刂 last
+      {"修", {0, 1}},                    // 亻 first
+      {"口", {0, 1, 2}},                 // the radical itself
+      {"你", {0, 1}},                    // marked by the stroke data
+      {"东", {}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<CharacterStrokes> strokes =
+        ReadCharacterStrokes("veskbx.dat", Gbk(c.character));
+    ASSERT_TRUE(strokes) << c.character;
+    std::vector<size_t> radical;
+    for (size_t k = 0; k < strokes->strokes.size(); ++k)
+      if (strokes->strokes[k].inRadical) radical.push_back(k);
+    EXPECT_EQ(radical, c.radical) << c.character;
+  }
 }
 
 TEST_F(GeneratedDataTest, ExplanationEntriesGiveCodesLevelAndStrokeOrder) {

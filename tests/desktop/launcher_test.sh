@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed launcher, started from several places and ways: the window comes up with all
 # data loaded, in the installed data folder, unless the folder it is started in holds the
-# dictionary's data files, which it then uses.
+# dictionary's data files, which it then uses. A file named on its command line is in the folder
+# it was started from.
 #   launcher_test.sh PREFIX WINDOW_PROBE WORK_DIR
 prefix=$1 probe=$2 work=$3
 installedData=$(cd "$prefix/share/veskora" && pwd -P)
@@ -55,5 +56,31 @@ case_ "in a folder with data of its own" \
 # One file is not a dictionary: the installed data is used.
 case_ "in a folder with the character database alone" \
   "$work/database only" "$installedData" "$prefix/bin/veskora"
+
+# A practice sheet written through the launcher lands where the user started it, not in the data
+# folder the program runs in.
+said=$(cd "$work/unrelated" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  timeout 60 "$prefix/bin/veskora" --practice-sheet 好 sheet.pdf 2>&1)
+if [ -s "$work/unrelated/sheet.pdf" ] && [ ! -e "$installedData/sheet.pdf" ]; then
+  echo "ok: a practice sheet from the command line, in the folder it was started from"
+else
+  echo "FAIL: the practice sheet is not in $work/unrelated"
+  printf '%s\n' "$said" | sed 's/^/  | /'
+  failures=$((failures + 1))
+fi
+
+# A task of the command line names its file from the folder it was started in, though the
+# program runs in the data folder; the favourites live in a home of the test's own.
+header=$(printf 'character,pinyin,strokes,radical,codepoint,meaning\r')
+if (cd "$work/unrelated" && env -u XDG_DATA_HOME -u XDG_STATE_HOME -u XDG_CONFIG_HOME \
+  HOME="$work/home" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  timeout 60 "$prefix/bin/veskora" --export-favourites list.csv >/dev/null) &&
+  [ "$(head -n 1 "$work/unrelated/list.csv")" = "$header" ]; then
+  echo "ok: a task of the command line writes where it was started"
+else
+  echo "FAIL: a task of the command line writes where it was started"
+  failures=$((failures + 1))
+fi
 
 [ $failures -eq 0 ]

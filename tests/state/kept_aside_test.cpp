@@ -6,23 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "support/disk_files.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Content(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& content) { std::ofstream(path) << content; }
 
 // 2026-12-13 11:30:05 in the local time zone.
 std::time_t AMoment() {
@@ -40,25 +29,25 @@ std::time_t AMoment() {
 TEST(KeepAsideTest, RenamesTheFileBesideItselfWithTheMoment) {
   TempWorkingDir dir;
   const fs::path file = dir.Path() / "favourites.txt";
-  WriteFile(file, "damaged");
+  WriteBytes(file, "damaged");
   const auto aside = KeepAside(file, AMoment());
   ASSERT_TRUE(aside);
   EXPECT_EQ(*aside, dir.Path() / "favourites.txt.unreadable-20261213-113005");
   EXPECT_FALSE(fs::exists(file));
-  EXPECT_EQ(Content(*aside), "damaged");
+  EXPECT_EQ(ReadBytes(*aside), "damaged");
 }
 
 TEST(KeepAsideTest, NeverReplacesAFileKeptAsideBefore) {
   TempWorkingDir dir;
   const fs::path file = dir.Path() / "history.txt";
   for (const char* content : {"first", "second", "third"}) {
-    WriteFile(file, content);
+    WriteBytes(file, content);
     ASSERT_TRUE(KeepAside(file, AMoment()));
   }
   const std::string base = (dir.Path() / "history.txt.unreadable-20261213-113005").string();
-  EXPECT_EQ(Content(base), "first");
-  EXPECT_EQ(Content(base + "-2"), "second");
-  EXPECT_EQ(Content(base + "-3"), "third");
+  EXPECT_EQ(ReadBytes(base), "first");
+  EXPECT_EQ(ReadBytes(base + "-2"), "second");
+  EXPECT_EQ(ReadBytes(base + "-3"), "third");
 }
 
 TEST(KeepAsideTest, LeavesTheFileWhereItIsWhenItCannotBeRenamed) {
@@ -66,9 +55,9 @@ TEST(KeepAsideTest, LeavesTheFileWhereItIsWhenItCannotBeRenamed) {
   EXPECT_FALSE(KeepAside(dir.Path() / "missing.txt", AMoment()));
   // A name so long that the file system refuses it with the time added, whoever runs the test.
   const fs::path longName = dir.Path() / std::string(240, 'x');
-  WriteFile(longName, "kept");
+  WriteBytes(longName, "kept");
   EXPECT_FALSE(KeepAside(longName, AMoment()));
-  EXPECT_EQ(Content(longName), "kept");
+  EXPECT_EQ(ReadBytes(longName), "kept");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gbk.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -99,6 +100,26 @@ TEST(StrokeOrderTest, TheViewSaysWhatItShowsOrWhyItDrawsNothing) {
 
   view.Show({}, std::nullopt);
   EXPECT_EQ(view.Message(), Gbk("详细信息中没有汉字。先双击一个汉字，再看它的笔顺。"));
+}
+
+TEST(StrokeOrderTest, TheViewsTextsGoThroughTheTranslator) {
+  SetTranslator([](const char* context, const char* source) {
+    EXPECT_STREQ(context, "StrokeOrder");
+    const std::string text = source;
+    if (text == "笔顺：%1（%2 笔）") return std::string("Stroke order: %1 (%2 strokes)");
+    if (text == "“%1”没有笔顺数据。") return std::string("No stroke order for %1.");
+    return text;
+  });
+  StrokeOrder view;
+  CharacterStrokes six;
+  six.strokes.resize(6);
+  view.Show(Gbk("好"), six);
+  const Text caption = view.Caption();
+  view.Show(Gbk("龘"), std::nullopt);
+  const Text message = view.Message();
+  SetTranslator({});
+  EXPECT_EQ(caption, Gbk("Stroke order: 好 (6 strokes)"));
+  EXPECT_EQ(message, Gbk("No stroke order for 龘."));
 }
 
 }  // namespace

@@ -32,6 +32,23 @@ class StartedFormTest : public ::testing::Test {
     form.FormShow();
   }
 
+  // Makes the first cell holding `text` current, as the first click of a double-click does.
+  void Select(const Text& text) {
+    Grid& grid = form.StringGrid1;
+    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
+      for (int c = grid.FixedCols(); c < grid.ColCount(); ++c) {
+        if (grid.Cell(c, r) != text) continue;
+        Select(c, r);
+        return;
+      }
+    }
+    FAIL() << "no cell holds " << GbkToUtf8(text);
+  }
+  void Select(int col, int row) {
+    form.StringGrid1.SetCol(col);
+    form.StringGrid1.SetRow(row);
+  }
+
   // The texts of one column over the record rows of the main grid.
   std::vector<Text> ColumnOfRecords(int col) const {
     std::vector<Text> texts;
