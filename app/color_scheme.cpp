@@ -176,6 +176,23 @@ DesignColours DesignColoursOf(ColorScheme scheme) {
   return {QColor(138, 180, 248), QColor(255, 123, 114), QColor(215, 174, 251)};
 }
 
+PaperColours PaperColoursOf(ColorScheme scheme) {
+  if (scheme == ColorScheme::kLight) {
+    return {.paper = QColor(255, 255, 255),
+            .ink = QColor(0, 0, 0),
+            .radical = QColor(204, 0, 0),
+            .guide = QColor(184, 80, 80),
+            .pending = QColor(148, 148, 148),
+            .number = QColor(0, 0, 255)};
+  }
+  return {.paper = QColor(23, 23, 25),
+          .ink = QColor(232, 234, 237),
+          .radical = QColor(255, 123, 114),
+          .guide = QColor(200, 110, 110),
+          .pending = QColor(110, 110, 112),
+          .number = QColor(138, 180, 248)};
+}
+
 QPalette PaletteOf(ColorScheme scheme) {
   if (scheme == ColorScheme::kLight) {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));

@@ -32,6 +32,20 @@ struct DesignColours {
 DesignColours DesignColoursOf(ColorScheme scheme);
 QPalette PaletteOf(ColorScheme scheme);
 
+// The colours of the square that the stroke order and the handwriting pad draw on. What must be
+// read (the ink, the radical, the guide grid's lines, the stroke numbers) stands out from the
+// paper by at least 4.5 to 1; the strokes still to come, a preview, by at least 3 to 1 from the
+// paper and from the ink alike.
+struct PaperColours {
+  QColor paper;
+  QColor ink;
+  QColor radical;  // the radical's strokes, when they are marked
+  QColor guide;    // the lines of 田字格 and 米字格
+  QColor pending;  // the strokes the animation has still to write
+  QColor number;   // the stroke numbers
+};
+PaperColours PaperColoursOf(ColorScheme scheme);
+
 // Which scheme a palette is: dark when its window colour is.
 ColorScheme SchemeOf(const QPalette& palette);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/color_scheme.h"
 #include "app/design_font.h"
 #include "app/guide_grid.h"
 #include "app/stroke_look_settings.h"
@@ -28,12 +29,6 @@ constexpr int kCanvasSide = 360;
 constexpr int kLeastCanvasSide = 180;
 constexpr int kMargin = 12;
 constexpr int kFrameInterval = 16;  // milliseconds: about sixty frames a second
-const QColor kPaper(255, 255, 255);
-const QColor kInk(0, 0, 0);
-const QColor kRadicalInk(204, 0, 0);
-const QColor kGuide(222, 222, 222);
-const QColor kPracticeGrid(232, 168, 168);
-const QColor kNumberInk(0, 0, 255);
 // In units of the character's square: the brush that lays ink along the median, clipped to the
 // stroke's outline; wide enough to cover the broadest stroke.
 constexpr qreal kBrushWidth = 160;
@@ -155,29 +150,31 @@ QTransform StrokeOrderWindow::CharacterTransform() const {
 
 void StrokeOrderWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(QRect(0, 0, width(), controls_->y()), kPaper);
+  const PaperColours colours = PaperColoursOf(SchemeOf(palette()));
+  painter.fillRect(QRect(0, 0, width(), controls_->y()), colours.paper);
   painter.setRenderHint(QPainter::Antialiasing);
-  PaintGuideGrid(painter, CharacterSquare(), model_.Player.Look().grid, QPen(kPracticeGrid, 1),
-                 QPen(kPracticeGrid, 1));
+  PaintGuideGrid(painter, CharacterSquare(), model_.Player.Look().grid, QPen(colours.guide, 1),
+                 QPen(colours.guide, 1));
   if (!model_.Strokes()) return;
-  PaintStrokes(painter, model_.Player.Frame());
-  PaintNumbers(painter, model_.Player.NumberedStrokes());
+  PaintStrokes(painter, model_.Player.Frame(), colours);
+  PaintNumbers(painter, model_.Player.NumberedStrokes(), colours);
 }
 
-// The strokes to come in the guide's grey, those written in ink, and the one being written as
-// far as the brush has gone along its median.
-void StrokeOrderWindow::PaintStrokes(QPainter& painter, const StrokeOrderFrame& frame) const {
+// The strokes to come in a light preview, those written in ink, and the one being written as far
+// as the brush has gone along its median.
+void StrokeOrderWindow::PaintStrokes(QPainter& painter, const StrokeOrderFrame& frame,
+                                     const PaperColours& colours) const {
   const std::vector<Stroke>& strokes = model_.Strokes()->strokes;
   const bool radicalInRed = model_.Player.Look().radicalInRed;
   auto inkOf = [&](const Stroke& stroke) {
-    return radicalInRed && stroke.inRadical ? kRadicalInk : kInk;
+    return radicalInRed && stroke.inRadical ? colours.radical : colours.ink;
   };
   painter.save();
   painter.setTransform(CharacterTransform());
   painter.setPen(Qt::NoPen);
   for (size_t k = 0; k < strokes.size(); ++k) {
     const bool written = static_cast<int>(k) < frame.wholeStrokes;
-    painter.fillPath(outlines_[k], written ? inkOf(strokes[k]) : kGuide);
+    painter.fillPath(outlines_[k], written ? inkOf(strokes[k]) : colours.pending);
   }
   if (!frame.finished && frame.growingPart > 0) {
     const Stroke& growing = strokes[frame.wholeStrokes];
@@ -189,11 +186,11 @@ void StrokeOrderWindow::PaintStrokes(QPainter& painter, const StrokeOrderFrame& 
   painter.restore();
 }
 
-// The numbers of the first `count` strokes, blue with a white rim so that they read over the
-// ink, each where PlaceNumbers puts it clear of the others. The rim is the number drawn white a
-// pixel off to each side: glyphs come from the font cache, where stroking the number's outline
+// The numbers of the first `count` strokes, blue with a rim of the paper's colour so that they
+// read over the ink, each where PlaceNumbers puts it clear of the others. The rim is the number
+// drawn in the paper's colour a pixel off to each side: glyphs come from the font cache, where stroking the number's outline
 // would cost more than the whole character.
-void StrokeOrderWindow::PaintNumbers(QPainter& painter, int count) {
+void StrokeOrderWindow::PaintNumbers(QPainter& painter, int count, const PaperColours& colours) {
   if (count == 0) return;
   painter.setFont(DesignFont(Scaled(kNumberPixels, scale_), true));
   const QFontMetricsF metrics(painter.font());
@@ -213,10 +210,10 @@ void StrokeOrderWindow::PaintNumbers(QPainter& painter, int count) {
     const QString number = QString::number(k + 1);
     const QPointF baseline(at.x() - metrics.horizontalAdvance(number) / 2,
                            at.y() + metrics.capHeight() / 2);
-    painter.setPen(kPaper);
+    painter.setPen(colours.paper);
     for (QPointF offset : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
       painter.drawText(baseline + offset, number);
-    painter.setPen(kNumberInk);
+    painter.setPen(colours.number);
     painter.drawText(baseline, number);
   }
 }

@@ -21,6 +21,7 @@
 #include "strokes/stroke_order.h"
 
 class QLabel;
+struct PaperColours;
 class QPainter;
 class StrokeOrderControls;
 
@@ -57,8 +58,9 @@ class StrokeOrderWindow : public QWidget {
   // The player changed: the window follows its state, its clock and the settings its look.
   void PlayerChanged();
   QRectF CharacterSquare() const;
-  void PaintStrokes(QPainter& painter, const StrokeOrderFrame& frame) const;
-  void PaintNumbers(QPainter& painter, int count);
+  void PaintStrokes(QPainter& painter, const StrokeOrderFrame& frame,
+                    const PaperColours& colours) const;
+  void PaintNumbers(QPainter& painter, int count, const PaperColours& colours);
 
   StrokeOrder& model_;
   Dispatcher dispatch_;

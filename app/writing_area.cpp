@@ -9,14 +9,12 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 
+#include "app/color_scheme.h"
 #include "app/guide_grid.h"
 #include "handwriting/drawing_text.h"
 
 namespace {
 
-const QColor kPaper(255, 255, 255);
-const QColor kInk(0, 0, 0);
-const QColor kGuide(232, 168, 168);
 // In units of the box: about a brush's width on a square of a few hundred pixels.
 constexpr qreal kInkWidth = 24;
 
@@ -152,12 +150,13 @@ void WritingArea::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QTransform box = BoxTransform();
   const QRectF square = box.mapRect(QRectF(0, 0, kDrawingBoxSize, kDrawingBoxSize));
-  painter.fillRect(square, kPaper);
-  PaintGuideGrid(painter, square.adjusted(0, 0, -1, -1), GuideGrid::kMiZiGe, QPen(kGuide, 1),
-                 QPen(kGuide, 1));
+  const PaperColours colours = PaperColoursOf(SchemeOf(palette()));
+  painter.fillRect(square, colours.paper);
+  PaintGuideGrid(painter, square.adjusted(0, 0, -1, -1), GuideGrid::kMiZiGe,
+                 QPen(colours.guide, 1), QPen(colours.guide, 1));
 
   painter.setTransform(box);
-  painter.setPen(QPen(kInk, kInkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(QPen(colours.ink, kInkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(Qt::NoBrush);
   for (const InkStroke& stroke : model_.Strokes())
     painter.drawPath(InkPath(stroke));

@@ -22,6 +22,7 @@ struct TextOnBackground {
 std::vector<TextOnBackground> TextsOf(ColorScheme scheme) {
   const QPalette palette = PaletteOf(scheme);
   const DesignColours design = DesignColoursOf(scheme);
+  const PaperColours paper = PaperColoursOf(scheme);
   auto colour = [&](QPalette::ColorRole role) { return palette.color(role); };
   return {
       {"the hint lines' blue", design.blue, colour(QPalette::Window)},
@@ -32,6 +33,10 @@ std::vector<TextOnBackground> TextsOf(ColorScheme scheme) {
       {"the current cell", colour(QPalette::HighlightedText), colour(QPalette::Highlight)},
       {"the window's text", colour(QPalette::WindowText), colour(QPalette::Window)},
       {"a notice", colour(QPalette::ToolTipText), colour(QPalette::ToolTipBase)},
+      {"the strokes' ink", paper.ink, paper.paper},
+      {"the radical's red", paper.radical, paper.paper},
+      {"the guide grid's lines", paper.guide, paper.paper},
+      {"the stroke numbers", paper.number, paper.paper},
   };
 }
 
@@ -56,6 +61,16 @@ class ColorSchemeTest : public QObject {
     for (const auto& [what, text, background] : TextsOf(scheme)) {
       const double ratio = ContrastRatio(text, background);
       QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2").arg(what).arg(ratio)));
+    }
+  }
+
+  // The strokes to come are a preview: told apart from the paper and from the written ink as
+  // WCAG asks of the parts of a picture, in both schemes.
+  void TheStrokesToComeStandApartFromPaperAndInk() {
+    for (ColorScheme scheme : {ColorScheme::kLight, ColorScheme::kDark}) {
+      const PaperColours paper = PaperColoursOf(scheme);
+      QVERIFY(ContrastRatio(paper.pending, paper.paper) >= 3);
+      QVERIFY(ContrastRatio(paper.pending, paper.ink) >= 3);
     }
   }
 
