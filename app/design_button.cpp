@@ -3,14 +3,15 @@
 
 #include "app/design_button.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 
+#include "app/color_scheme.h"
 #include "app/design_font.h"
 
 namespace {
 
 constexpr int kButtonFontPixels = 15;
-const QColor kCaptionRed(255, 0, 0);
 
 }  // namespace
 
@@ -24,6 +25,12 @@ QPushButton* NewDesignButton(const QString& caption, const char* name, QWidget* 
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setFont(DesignFont(kButtonFontPixels));
-  SetTextColour(button, QPalette::ButtonText, kCaptionRed);
+  // The caption's red is the scheme's, and follows it when the user or the desktop changes it.
+  const auto inkCaption = [button](ColorScheme scheme) {
+    SetTextColour(button, QPalette::ButtonText, DesignColoursOf(scheme).red);
+  };
+  inkCaption(SchemeOf(QGuiApplication::palette()));
+  QObject::connect(&ColorSchemeNotifier::Instance(), &ColorSchemeNotifier::applied, button,
+                   inkCaption);
   return button;
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The look of the design's buttons, shared by every window of the dictionary: the window's font at
-// 15 pixels and a red caption.
+// 15 pixels and a caption in the colour scheme's red.
 #pragma once
 
 #include <QColor>

@@ -25,7 +25,6 @@ constexpr int kCandidatePixels = 20;
 constexpr int kTextPixels = 14;
 constexpr int kMargin = 9;
 // A candidate the dictionary cannot look up is shown, greyed.
-const QColor kUnlistedInk(128, 128, 128);
 // Digit keys pick the first nine candidates.
 constexpr int kDigitKeys = 9;
 
@@ -179,8 +178,13 @@ void HandwritingPadWindow::Sync() {
     const bool listed = offered && CharToGbk(shown[k]).has_value();
     button->setText(text);
     button->setEnabled(offered);
-    SetTextColour(button, QPalette::ButtonText,
-                  listed || !offered ? palette().color(QPalette::ButtonText) : kUnlistedInk);
+    // A candidate the dictionary lacks is greyed as a disabled caption is, in either scheme.
+    if (listed || !offered) {
+      button->setPalette(QPalette());
+    } else {
+      SetTextColour(button, QPalette::ButtonText,
+                    palette().color(QPalette::Disabled, QPalette::ButtonText));
+    }
     button->setAccessibleName(offered ? tr("第%1个候选字：%2").arg(k + 1).arg(text)
                                       : tr("第%1个候选字：无").arg(k + 1));
     if (!offered) {
