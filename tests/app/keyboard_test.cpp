@@ -4,6 +4,7 @@
 // Every window used from the keyboard alone: Tab walks through every control that takes the
 // keyboard, each once, and Shift+Tab walks back the same way.
 #include <QLabel>
+#include <QStandardPaths>
 
 #include "app/stroke_order_window.h"
 #include "open_window.h"
@@ -93,6 +94,36 @@ class KeyboardTest : public QObject {
     open.window.activateWindow();
     QTRY_VERIFY(open.window.isActiveWindow());
     CheckTheWalks(&open.window, open.Find<QWidget>("BitBtn1"));
+  }
+
+  // The other windows beside the main window, each opened by its key: Tab goes round its own
+  // controls, each once, and Shift+Tab back.
+  void TabGoesRoundEachWindowOpenedByAKey_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("window");
+    const int control = int(Qt::ControlModifier);
+    const int controlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("handwriting pad") << int(Qt::Key_E) << control << "HandwritingPad1";
+    QTest::newRow("history") << int(Qt::Key_H) << controlShift << "History1";
+    QTest::newRow("favourites") << int(Qt::Key_O) << controlShift << "Favourites1";
+  }
+
+  void TabGoesRoundEachWindowOpenedByAKey() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, window);
+    QStandardPaths::setTestModeEnabled(true);
+    OpenWindow open;
+    QVERIFY(QTest::qWaitForWindowActive(&open.window));
+    QTest::keyClick(&open.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    auto* opened = open.window.findChild<QWidget*>(window);
+    QVERIFY(opened && opened->isVisible());
+    opened->activateWindow();
+    QTRY_VERIFY(opened->isActiveWindow());
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first && first->window() == opened);
+    CheckTheWalks(opened, first);
   }
 };
 
