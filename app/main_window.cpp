@@ -264,8 +264,9 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   form_.StrokeOrder1.SetChangeListener([this] { ShowStrokeOrder(); });
   WatchKeptLists();
   // Before any control: the keys and mouse buttons of the whole window.
-  QApplication::instance()->installEventFilter(new EventTap(
-      this, [this](QObject* watched, QEvent* event) { return ActsWindowWide(watched, event); }));
+  eventTap_ = new EventTap(
+      this, [this](QObject* watched, QEvent* event) { return ActsWindowWide(watched, event); });
+  QApplication::instance()->installEventFilter(eventTap_);
   notice_ = new TransientNotice(this);
   ApplyDesignColours();
   connect(&ColorSchemeNotifier::Instance(), &ColorSchemeNotifier::applied, this,
@@ -280,6 +281,10 @@ MainWindow::MainWindow(TForm1& form, QWidget* parent)
   });
   Sync();
 }
+
+// The tap goes first: closing the window while QWidget's part of it is destroyed sends events
+// that would reach the tap with the rest of the window gone.
+MainWindow::~MainWindow() { delete eventTap_; }
 
 void MainWindow::Place(QWidget* widget, const QRect& design, Anchor anchor, int fontPixels,
                        bool bold) {

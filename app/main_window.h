@@ -34,6 +34,7 @@ class MainWindow : public QWidget {
 
  public:
   explicit MainWindow(TForm1& form, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Runs one of the form's handlers the way the application object does: an error it raises
   // ends the handler and is shown in the error box, and the window carries on.
@@ -172,6 +173,7 @@ class MainWindow : public QWidget {
   bool historyChanged_ = false;
   bool favouritesChanged_ = false;
   TransientNotice* notice_ = nullptr;
+  QObject* eventTap_ = nullptr;  // the filter of the application's events for the window's keys
   std::vector<ShownLabel> labels_;
   std::vector<Placed> placed_;
   std::vector<Inked> inked_;
