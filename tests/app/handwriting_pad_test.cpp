@@ -14,6 +14,7 @@
 #include <QTabletEvent>
 #include <QtTest>
 #include <fstream>
+#include <memory>
 
 #include "app/handwriting_pad_window.h"
 #include "app/writing_area.h"
@@ -182,7 +183,9 @@ class HandwritingPadTest : public QObject {
     OpenPad open;
     QVERIFY(open.OpenThePad());
     WritingArea* area = open.Area();
-    QPointingDevice* screen = QTest::createTouchDevice();
+    // Deleting a device takes it out of Qt's list of devices again.
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice* screen = device.get();
     QTest::touchEvent(area, screen).press(0, open.OnScreen(kMouth[0][0]));
     QTest::touchEvent(area, screen).move(0, open.OnScreen(kMouth[0][1]));
     QTest::touchEvent(area, screen).move(0, open.OnScreen(kMouth[0][2]));
