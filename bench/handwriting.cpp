@@ -69,17 +69,13 @@ const std::vector<Drawing>& TimedStrokes() {
   return prefixes;
 }
 
-// Every drawing recognized in each iteration, the time of one recognition counted: the mean over
-// drawings of every size.
+// The time of one recognition, over drawings of every size: one drawing an iteration, in turn,
+// so that the library counts recognitions and stops when they add up to its minimum time. The
+// turn goes on from one repetition to the next, so that the repetitions time different drawings.
 template <typename Recognize>
 void TimeEvery(benchmark::State& state, const std::vector<Drawing>& drawings, Recognize recognize) {
-  TimeEach(
-      state, [] {},
-      [&] {
-        for (const Drawing& drawing : drawings)
-          recognize(drawing);
-      },
-      static_cast<int>(drawings.size()));
+  static size_t next = 0;
+  TimeEach(state, [] {}, [&] { recognize(drawings[next++ % drawings.size()]); });
 }
 
 std::string Percent(int part, int whole) {

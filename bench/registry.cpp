@@ -23,12 +23,12 @@ void Registry::Add(TableRow row, std::function<void(benchmark::State&)> run) {
 [[gnu::noinline]] void TimedPart(const std::function<void()>& act) { act(); }
 
 void TimeEach(benchmark::State& state, const std::function<void()>& prepare,
-              const std::function<void()>& act, int actions) {
+              const std::function<void()>& act) {
   for (auto _ : state) {
     prepare();
     const auto start = std::chrono::steady_clock::now();
     TimedPart(act);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(elapsed.count() / actions);
+    state.SetIterationTime(elapsed.count());
   }
 }

@@ -22,8 +22,7 @@ class Registry {
   std::vector<TableRow> rows_;
 };
 
-// Runs `prepare` and then `act` once per iteration and counts the time of `act` alone, divided
-// among the `actions` that `act` does. `act` runs inside the function TimedPart, which a profiler
-// can single out (valgrind's --toggle-collect).
+// Runs `prepare` and then `act` once per iteration and counts the time of `act` alone. `act` runs
+// inside the function TimedPart, which a profiler can single out (valgrind's --toggle-collect).
 void TimeEach(benchmark::State& state, const std::function<void()>& prepare,
-              const std::function<void()>& act, int actions = 1);
+              const std::function<void()>& act);
