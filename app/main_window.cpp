@@ -26,6 +26,7 @@
 
 #include "app/accessible_texts.h"
 #include "app/color_scheme.h"
+#include "app/design_button.h"
 #include "app/design_font.h"
 #include "app/favourites_window.h"
 #include "app/grid_accessibility.h"
@@ -307,15 +308,12 @@ QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRe
 QPushButton* MainWindow::AddButton(const char* name, const QString& caption, QRect geometry,
                                    Anchor anchor, std::function<void()> clicked,
                                    QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
+  QPushButton* button = NewDesignButton(caption, name, parent);
   if (anchor == Anchor::kPanel) {
     button->setGeometry(geometry);
-    button->setFont(DesignFont(kWindowFontPixels));
   } else {
     Place(button, geometry, anchor, kWindowFontPixels);
   }
-  inked_.push_back({button, QPalette::ButtonText, Ink::kRed});
   connect(button, &QPushButton::clicked, this, std::move(clicked));
   return button;
 }
@@ -433,9 +431,7 @@ void MainWindow::ApplyDesignColours() {
   const DesignColours colours = DesignColoursOf(SchemeOf(QApplication::palette()));
   for (const auto& [widget, role, ink] : inked_) {
     QPalette palette = widget->palette();
-    palette.setColor(role, ink == Ink::kBlue ? colours.blue
-                           : ink == Ink::kRed ? colours.red
-                                              : colours.purple);
+    palette.setColor(role, ink == Ink::kBlue ? colours.blue : colours.purple);
     widget->setPalette(palette);
   }
 }

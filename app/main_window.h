@@ -75,7 +75,7 @@ class MainWindow : public QWidget {
   };
   // The design's colours of texts, which a dark palette gives counterparts; the window's own text
   // colour is the palette's.
-  enum class Ink { kWindowText, kBlue, kRed, kPurple };
+  enum class Ink { kWindowText, kBlue, kPurple };
   struct Inked {
     QWidget* widget;
     QPalette::ColorRole role;
