@@ -429,11 +429,8 @@ void MainWindow::AddShortcuts() {
 // The design's colours, or their counterparts in a dark palette, follow the application's palette.
 void MainWindow::ApplyDesignColours() {
   const DesignColours colours = DesignColoursOf(SchemeOf(QApplication::palette()));
-  for (const auto& [widget, role, ink] : inked_) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, ink == Ink::kBlue ? colours.blue : colours.purple);
-    widget->setPalette(palette);
-  }
+  for (const auto& [widget, role, ink] : inked_)
+    SetTextColour(widget, role, ink == Ink::kBlue ? colours.blue : colours.purple);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
